@@ -1,0 +1,174 @@
+// Modes, text output with its cursor and scrolling, and the end of the program.
+#include "console/screen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/draw.h"
+#include "console/font.h"
+#include "console/state.h"
+
+namespace console {
+namespace {
+
+constexpr int max_text_length = 255;
+
+std::uint8_t* pixel_row(int y) {
+    const ModeGeometry& g = current_geometry();
+    return state().pixels.data() + static_cast<std::ptrdiff_t>(y) * g.width_px;
+}
+
+std::uint8_t glyph_row_bits(unsigned char code, int glyph_row) {
+    const auto row = static_cast<std::size_t>(glyph_row);
+    return current_geometry().cell_height_px == 8 ? font::glyph_8x8(code)[row] : font::glyph_8x14(code)[row];
+}
+
+void paint_cell(unsigned char code) {
+    State& s = state();
+    const ModeGeometry& g = current_geometry();
+    const int x0 = (s.column - 1) * cell_width_px;
+    const int y0 = (s.row - 1) * g.cell_height_px;
+    for (int r = 0; r < g.cell_height_px; ++r) {
+        std::uint8_t* out = pixel_row(y0 + r) + x0;
+        const std::uint8_t bits = glyph_row_bits(code, r);
+        for (int c = 0; c < cell_width_px; ++c) {
+            const bool set = (bits & (0x80U >> static_cast<unsigned>(c))) != 0;
+            out[c] = set ? s.text_colour : std::uint8_t{0};
+        }
+    }
+}
+
+void scroll_text_rows() {
+    const ModeGeometry& g = current_geometry();
+    const int h = g.cell_height_px;
+    const auto row_bytes = static_cast<std::size_t>(g.width_px) * static_cast<std::size_t>(h);
+    std::uint8_t* top = pixel_row((scroll_top_row - 1) * h);
+    std::memmove(top, top + row_bytes, row_bytes * static_cast<std::size_t>(scroll_bottom_row - scroll_top_row));
+    std::memset(pixel_row((scroll_bottom_row - 1) * h), 0, row_bytes);
+    trace(host::TraceKind::Scroll);
+}
+
+void require_graphics_mode(std::string_view operation, Caller caller) {
+    if (state().mode == Mode::StartupText) illegal_function_call(operation, caller);
+}
+
+}  // namespace
+
+void set_mode(int mode_code, Caller caller) {
+    Mode wanted{};
+    if (mode_code == logo_mode_code) {
+        wanted = Mode::Logo;
+    } else if (mode_code == scene_mode_code) {
+        wanted = Mode::Scene;
+    } else {
+        illegal_function_call("set_mode", caller);
+    }
+    State& s = state();
+    if (wanted == s.mode) return;
+    s.mode = wanted;
+    s.pixels.fill(0);
+    const ModeGeometry& g = current_geometry();
+    s.text_colour = g.default_colour;
+    s.drawing_colour = g.default_colour;
+    s.row = 1;
+    s.column = 1;
+    reset_drawing_state();
+    trace(host::TraceKind::Mode, mode_code);
+}
+
+void clear_screen() {
+    State& s = state();
+    if (s.mode == Mode::StartupText) return;
+    const bool whole_screen = s.drawing.viewport == ViewportKind::None;
+    clear_viewport();
+    if (whole_screen) {
+        s.row = 1;
+        s.column = 1;
+    }
+    trace(host::TraceKind::Cls);
+}
+
+void locate(int row, int column, Caller caller) {
+    require_graphics_mode("locate", caller);
+    if (row < 1 || row > text_rows || column < 1 || column > current_geometry().columns) {
+        illegal_function_call("locate", caller);
+    }
+    state().row = row;
+    state().column = column;
+}
+
+void newline() {
+    State& s = state();
+    s.column = 1;
+    if (s.row == text_rows) {
+        s.row = scroll_bottom_row;
+        scroll_text_rows();
+    } else if (s.row < scroll_bottom_row) {
+        ++s.row;
+    } else {
+        scroll_text_rows();
+    }
+}
+
+void output_characters(std::string_view text) {
+    State& s = state();
+    const int columns = current_geometry().columns;
+    for (const char ch : text) {
+        if (s.column > columns) newline();
+        paint_cell(static_cast<unsigned char>(ch));
+        ++s.column;
+    }
+}
+
+void xor_glyph_at_cursor(unsigned char code) {
+    State& s = state();
+    const ModeGeometry& g = current_geometry();
+    const int column = std::min(s.column, g.columns);
+    const int x0 = (column - 1) * cell_width_px;
+    const int y0 = (s.row - 1) * g.cell_height_px;
+    for (int r = 0; r < g.cell_height_px; ++r) {
+        std::uint8_t* out = pixel_row(y0 + r) + x0;
+        const std::uint8_t bits = glyph_row_bits(code, r);
+        for (int c = 0; c < cell_width_px; ++c) {
+            if ((bits & (0x80U >> static_cast<unsigned>(c))) != 0) out[c] ^= s.text_colour;
+        }
+    }
+}
+
+void trace_print(std::string_view text) {
+    const State& s = state();
+    if (s.column > current_geometry().columns && !text.empty()) {
+        // The first character wraps to a new row before it is painted.
+        const int row = s.row < scroll_bottom_row ? s.row + 1 : scroll_bottom_row;
+        trace(host::TraceKind::Print, row, 1, s.text_colour, text);
+    } else {
+        trace(host::TraceKind::Print, s.row, s.column, s.text_colour, text);
+    }
+}
+
+void print_text(std::string_view text) {
+    State& s = state();
+    if (s.mode == Mode::StartupText) return;
+    const int columns = current_geometry().columns;
+    const auto length = static_cast<int>(text.size());
+    const bool too_long = length > max_text_length || length > columns - s.column + 1;
+    if (too_long && s.column != 1) newline();
+    trace_print(text);
+    output_characters(text);
+}
+
+void print_line(std::string_view text) {
+    print_text(text);
+    newline();
+}
+
+void set_text_colour(int colour, Caller caller) {
+    require_graphics_mode("set_text_colour", caller);
+    if (colour < 0 || colour >= current_geometry().colours) illegal_function_call("set_text_colour", caller);
+    state().text_colour = static_cast<std::uint8_t>(colour);
+    state().drawing_colour = static_cast<std::uint8_t>(colour);
+}
+
+void end_program() { leave_program(0); }
+
+}  // namespace console

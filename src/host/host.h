@@ -1,0 +1,150 @@
+// The few things the console needs from the machine: the frame out, key events and deadlines in, clocks, sound, exit.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace host {
+
+// One unit is 1/1193182 of a microsecond, so that the PC timer's cycles (1193182 a second) and the
+// microseconds of a replay script are both whole numbers of it and every deadline is exact.
+using Duration = std::chrono::duration<std::int64_t, std::ratio<1, 1'193'182'000'000>>;
+
+// Time since the host started.
+using Instant = Duration;
+
+inline constexpr std::int64_t timer_cycles_per_second = 1'193'182;
+inline constexpr Duration timer_cycle{1'000'000};
+inline constexpr Duration clock_tick = 65536 * timer_cycle;  // the periodic interrupt of waits
+inline constexpr Duration tune_tick = 2048 * timer_cycle;    // the faster interrupt while a tune plays
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
+
+// The screen as the console holds it: one palette index a pixel, row after row.
+// A frame of width 0 is the start-up text mode, which shows nothing.
+struct Frame {
+    int width_px = 0;
+    int height_px = 0;
+    std::span<const std::uint8_t> pixels;
+    std::span<const Rgb> palette;
+};
+
+enum class Key : std::uint8_t {
+    Character,  // a printable character, 32 to 126
+    Enter,
+    Backspace,
+    Tab,
+    Esc,
+    Del,
+    Ins,
+    Home,
+    End,
+    Left,
+    Right,
+    Up,
+    Down,
+    CtrlLeft,
+    CtrlRight,
+    CtrlHome,
+    CtrlEnd,
+    CtrlC,
+    Modifier,  // Shift, Ctrl or Alt pressed alone: ends a wait, types nothing
+    Function,  // F1 to F10, and any other key that is no character: ends a wait, does nothing in an entry
+};
+
+struct KeyPress {
+    Key key = Key::Function;
+    char character = 0;  // for Key::Character
+};
+
+// CloseRequest: the player closed the window.
+enum class EventKind : std::uint8_t { KeyPress, Timeout, CloseRequest };
+
+struct Event {
+    EventKind kind = EventKind::Timeout;
+    KeyPress key;
+};
+
+struct TimeOfDay {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int hundredths = 0;
+};
+
+// One entry of the speaker's queue: a tone of 1193180 / divisor Hz, or silence for divisor 0.
+struct SoundEntry {
+    std::uint16_t divisor = 0;
+    std::uint16_t ticks = 0;  // of tune_tick each
+};
+
+// What the console does that a replay trace shows. The numbers mean what the kind says.
+enum class TraceKind : std::uint8_t {
+    Mode,       // a: the mode code
+    Cls,
+    Print,      // a: row, b: column, c: colour, text
+    Scroll,
+    Entry,      // text
+    Choice,     // a: the value
+    WaitBegin,  // a: ticks, 0 without a limit
+    WaitEndKey,
+    WaitEndTimeout,
+    TuneEnd,
+    Error,  // text: the message
+    Break,
+};
+
+struct TraceEvent {
+    TraceKind kind = TraceKind::Cls;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    std::string_view text;
+};
+
+// Thrown by a host's end() to unwind the game to the host's caller, which returns the status.
+struct ProgramEnd {
+    int status = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Shows the frame. The console calls it before it blocks; the frame's memory stays valid until the next call.
+    virtual void present(const Frame& frame) = 0;
+
+    // Returns a key event that has already happened, without blocking.
+    virtual std::optional<KeyPress> poll_key() = 0;
+
+    // Blocks until the next key press, a close request, or the deadline (none: no limit).
+    virtual Event wait_event(std::optional<Instant> deadline) = 0;
+
+    virtual Instant now() = 0;
+    virtual TimeOfDay time_of_day() = 0;
+
+    // Appends an entry to the speaker's queue; it sounds once the entries before it have played,
+    // at once when the speaker is idle. The console keeps the queue's timing itself.
+    virtual void queue_sound(SoundEntry entry) = 0;
+
+    // The short warning beep, mixed over whatever sounds; it takes no time.
+    virtual void bell() = 0;
+
+    // Shows the frame and gives the eye a moment, for effects that run without waiting.
+    virtual void pace(const Frame& frame) = 0;
+
+    // Notes what the console did, for a trace. Hosts that keep no trace ignore it.
+    virtual void trace(const TraceEvent& /*event*/) {}
+
+    // Leaves the graphics display and ends the program. The console has presented its last frame.
+    [[noreturn]] virtual void end(int status) = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,88 @@
+// The screen cycle every location runs.
+#include "screens/location.h"
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "console/state.h"
+
+namespace screens {
+namespace {
+
+void draw_screen(const Location& location) {
+    if (location.mode_before_clear) {
+        console::set_mode(console::scene_mode_code);
+        console::clear_screen();
+    } else {
+        console::clear_screen();
+        console::set_mode(console::scene_mode_code);
+    }
+    art::draw_picture(*location.picture);
+    if (location.title) console::print_line(*location.title);
+    for (const std::string_view line : location.menu) console::print_line(line);
+}
+
+const Action& action_for(const Location& location, std::int16_t number) {
+    int choice_number = 1;
+    for (const Action& action : location.choices) {
+        if (number == choice_number) return action;
+        ++choice_number;
+    }
+    return location.otherwise;
+}
+
+}  // namespace
+
+void print_examine(const ExamineMessage& message) {
+    int row = 1;
+    for (const std::string_view line : message.lines) {
+        console::locate(row++, 1);
+        console::print_line(line);
+    }
+}
+
+void show_examine(const ExamineMessage& message) {
+    print_examine(message);
+    console::wait_seconds(examine_wait_s);
+}
+
+Action run_location(const Location& location) {
+    for (;;) {
+        draw_screen(location);
+        const std::int16_t number = console::read_choice(location.prompt);
+        const Action& action = action_for(location, number);
+        switch (action.kind) {
+        case ActionKind::examine:
+            show_examine(*action.message);
+            break;
+        case ActionKind::redraw:
+            break;
+        case ActionKind::go_to:
+        case ActionKind::leave:
+        case ActionKind::special:
+            return action;
+        }
+    }
+}
+
+void walk(const Location& first) {
+    const Location* here = &first;
+    for (;;) {
+        Action action = run_location(*here);
+        while (action.kind == ActionKind::special) action = action.steps();
+        switch (action.kind) {
+        case ActionKind::go_to:
+            here = action.target;
+            break;
+        case ActionKind::leave:
+            return;
+        case ActionKind::examine:
+            show_examine(*action.message);
+            break;
+        case ActionKind::redraw:
+        case ActionKind::special:
+            break;
+        }
+    }
+}
+
+}  // namespace screens

@@ -1,0 +1,65 @@
+// Euraria, the nature world, and its cave, where the tree gives the magic leaf.
+#include "art/pictures.h"
+#include "console/keyboard.h"
+#include "screens/game_state.h"
+#include "screens/location.h"
+#include "worlds/worlds.h"
+
+namespace worlds {
+namespace {
+
+using screens::examine;
+using screens::ExamineMessage;
+
+constexpr std::string_view blank_28 = "                            ";
+constexpr std::string_view blank_30 = "                              ";
+
+const ExamineMessage green_trees{{"They are very nice and green.", blank_28, blank_28, blank_28, blank_28}};
+const ExamineMessage dark_cave{{"The cave is dark.             ", blank_30, blank_30, blank_30, blank_30}};
+const ExamineMessage leaf_taken{
+    {"It looks very special.      ", "You take a leaf from it.    ", blank_28, blank_28, blank_28}};
+const ExamineMessage leaf_held{{"You already have a leaf from it.", blank_28, blank_28, blank_28, blank_28}};
+const ExamineMessage tree_statues{{"They are looking like furs    ", blank_30, blank_30, blank_30, blank_30}};
+
+screens::Action take_leaf();
+
+extern const screens::Location euraria_cave;
+
+const screens::Location euraria{
+    .id = "euraria",
+    .title = "Euraria - The nature world.",
+    .menu = {"1 = Enter the cave", "2 = Examine the trees", "3 = Examine the cave", "4 = Get back to the portal"},
+    .picture = &art::euraria,
+    .prompt = "",
+    .choices = {screens::go_to(euraria_cave), examine(green_trees), examine(dark_cave), screens::leave()},
+    .otherwise = screens::go_to(euraria_cave),
+};
+
+const screens::Location euraria_cave{
+    .id = "euraria_cave",
+    .title = "Euraria cave.",
+    .menu = {"1 = Get out from the cave", "2 = Examine the tree", "3 = Examine the tree statues",
+             "4 = Get back to the portal"},
+    .picture = &art::euraria_cave,
+    .prompt = "",
+    .choices = {screens::go_to(euraria), screens::special(take_leaf), examine(tree_statues), screens::leave()},
+    .otherwise = screens::leave(),
+};
+
+// The leaf is taken after its message is printed and before the wait.
+screens::Action take_leaf() {
+    if (screens::has_leaf == 1) {
+        screens::show_examine(leaf_held);
+    } else {
+        screens::print_examine(leaf_taken);
+        ++screens::has_leaf;
+        console::wait_seconds(screens::examine_wait_s);
+    }
+    return screens::redraw();
+}
+
+}  // namespace
+
+void nature_world() { screens::walk(euraria); }
+
+}  // namespace worlds

@@ -1,0 +1,106 @@
+// velmirath-replay: its script language, its command line and its trace.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "host/headless_script.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the replay tool with the arguments (a shell fragment), standard error folded into the output.
+ToolRun replay(const std::string& arguments) {
+    const std::string command = std::string(VELMIRATH_REPLAY) + " " + arguments + " 2>&1";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string temp_script(const std::string& name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(ReplayScript, ReadsEveryCommand) {
+    const auto parsed = host::parse_script(
+        "# a comment\n\n  keys a Enter Ctrl+C Shift F10 #\ntype  two spaces \nwait 0.25\nclock 12:00:00.50\n"
+        "snap title-1\nsnap-at-exit end_2\n");
+    ASSERT_FALSE(parsed.error);
+    const auto& c = parsed.script.commands;
+    ASSERT_EQ(c.size(), 6U);
+    EXPECT_EQ(c[0].keys.size(), 6U);
+    EXPECT_EQ(c[0].keys[2].key, host::Key::CtrlC);
+    EXPECT_EQ(c[0].keys[3].key, host::Key::Modifier);
+    EXPECT_EQ(c[0].keys[5].character, '#');
+    ASSERT_EQ(c[1].keys.size(), 12U);  // " two spaces " after the one space that follows the word
+    EXPECT_EQ(c[1].keys.front().character, ' ');
+    EXPECT_EQ(c[1].keys.back().character, ' ');
+    EXPECT_EQ(c[2].wait, host::Duration{1'193'182'000'000 / 4});
+    EXPECT_EQ(c[3].clock.hours, 12);
+    EXPECT_EQ(c[3].clock.hundredths, 50);
+    EXPECT_EQ(c[4].name, "title-1");
+    EXPECT_EQ(c[5].kind, host::CommandKind::SnapAtExit);
+}
+
+TEST(ReplayScript, ReportsTheFirstBadLineByNumber) {
+    for (const char* bad : {"jump", "keys", "keys Enterr", "keys ab", "wait", "wait -1", "wait 1.0000001", "wait 1s",
+                            "wait .", "clock 24:00:00.00", "clock 12:00:00", "snap", "snap a/b",
+                            "snap 12345678901234567890123456789012345678901234567890123456789012345", "snap a b"}) {
+        const auto parsed = host::parse_script(std::string("wait 1\n# fine\n") + bad + "\nwait 1\n");
+        ASSERT_TRUE(parsed.error) << bad;
+        EXPECT_EQ(parsed.error->line, 3) << bad;
+    }
+}
+
+TEST(ReplayTool, ABadLineGivesStatusTwoAndNoTrace) {
+    const ToolRun run = replay(temp_script("bad.script", "wait 1\nfly 3\n"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("line 2"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" mode "), std::string::npos) << run.out;
+}
+
+TEST(ReplayTool, ABadCommandLineGivesStatusTwo) {
+    EXPECT_EQ(replay("").status, 2);
+    EXPECT_EQ(replay("--frobnicate").status, 2);
+    EXPECT_EQ(replay("/nonexistent/script").status, 2);
+    const ToolRun help = replay("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--dump-pictures"), std::string::npos);
+}
+
+TEST(ReplayTool, AScriptThatRunsOutEndsWithScriptEndAndStatusThree) {
+    const ToolRun run = replay("- < /dev/null");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out.substr(0, 15), "0.000000 mode 1");
+    EXPECT_NE(run.out.find("0.000000 wait-begin 55\n0.000000 script-end\n"), std::string::npos) << run.out;
+}
+
+TEST(ReplayTool, SnapshotsWriteTheScreenAsPng) {
+    const std::string dir = ::testing::TempDir();
+    const ToolRun run = replay("--snap-dir " + dir + " " + temp_script("snap.script", "snap logo\nsnap-at-exit last\n"));
+    EXPECT_EQ(run.status, 3);
+    for (const char* name : {"logo.png", "last.png"}) {
+        std::ifstream png(dir + name, std::ios::binary);
+        std::array<char, 8> signature{};
+        png.read(signature.data(), signature.size());
+        EXPECT_EQ(std::string(signature.data() + 1, 3), "PNG") << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// Development aid: draws one picture on the cleared scene screen and writes it as a PNG.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "art/pictures.h"
+#include "console/screen.h"
+#include "console/state.h"
+#include "home/locations.h"
+#include "host/headless_host.h"
+#include "host/headless_png.h"
+
+namespace {
+
+// The locations whose title and menu stand over each picture, for --with-text.
+const screens::Location* location_showing(std::string_view picture_id) {
+    for (const screens::Location* l : {&home::outside_house, &home::inside_house, &home::road, &home::outside_tower,
+                                       &home::inside_tower, &home::inside_cave, &home::portal}) {
+        if (l->picture->id == picture_id) return l;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "--with-text")) {
+        std::cerr << "usage: picture-png ID OUT.png [--with-text]\n";
+        return 2;
+    }
+    const std::string_view id = argv[1];
+    const art::Picture* picture = nullptr;
+    for (const art::Picture* p : art::all_pictures()) {
+        if (p->id == id) picture = p;
+    }
+    if (picture == nullptr) {
+        std::cerr << "picture-png: no picture " << id << '\n';
+        return 2;
+    }
+    const bool with_text = argc == 4;
+    host::run_headless("", [&] {
+        console::set_mode(console::scene_mode_code);
+        art::draw_picture(*picture);
+        const screens::Location* location = with_text ? location_showing(id) : nullptr;
+        if (location != nullptr) {
+            if (location->title) console::print_line(*location->title);
+            for (const std::string_view line : location->menu) console::print_line(line);
+        }
+    });
+    std::string error;
+    if (!host::write_png(argv[2], console::frame(), error)) {
+        std::cerr << "picture-png: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
