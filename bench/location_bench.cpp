@@ -1,6 +1,7 @@
-// What a location cycle costs in the headless host, and a long walk.
+// What a location cycle costs in the headless host, and whether a long walk grows the memory.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 
 #include "home/locations.h"
@@ -9,28 +10,58 @@
 
 namespace {
 
-// One cycle: clear, picture, title and menu, an entry of "2" and the examine message; the key that
-// ends the message's wait starts the next cycle.
-void BM_LocationCycle(benchmark::State& state) {
+long resident_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    return 0;
+}
+
+std::string repeated(const std::string& commands, int times) {
     std::string script;
-    for (int i = 0; i < 1000; ++i) script += "type 2\nkeys Enter\nkeys Esc\n";
+    for (int i = 0; i < times; ++i) script += commands;
+    return script;
+}
+
+constexpr int cycles_per_run = 1000;
+const host::HeadlessOptions no_trace{".", false};
+
+// One cycle of outside_house: clear, picture, title and menu, an entry of 0 that redraws it.
+void BM_LocationCycle(benchmark::State& state) {
+    const std::string script = repeated("keys Enter\n", cycles_per_run);
     for (auto _ : state) {
-        const auto result = host::run_headless(script, [] { screens::walk(home::outside_house); });
+        const auto result = host::run_headless(script, [] { screens::walk(home::outside_house); }, no_trace);
         benchmark::DoNotOptimize(result.status);
     }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetItemsProcessed(state.iterations() * cycles_per_run);
+    state.counters["us_per_cycle"] = benchmark::Counter(static_cast<double>(state.iterations() * cycles_per_run),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                        benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_LocationCycle)->Unit(benchmark::kMillisecond);
 
-// Walking between the house and the road 10,000 times: no stack or memory grows.
+// 10,000 steps between the house and the road: the resident memory before and after.
 void BM_Walk(benchmark::State& state) {
-    std::string script;
-    for (int i = 0; i < 5000; ++i) script += "type 3\nkeys Enter\ntype 5\nkeys Enter\n";
+    constexpr int steps = 10000;
+    const std::string script = repeated("type 3\nkeys Enter\ntype 5\nkeys Enter\n", steps / 2);
+    long growth_kib = 0;
     for (auto _ : state) {
-        const auto result = host::run_headless(script, [] { screens::walk(home::outside_house); });
+        long before = 0;
+        const auto result = host::run_headless(script, [&] {
+            before = resident_kib();  // the script is read by now
+            screens::walk(home::outside_house);
+        }, no_trace);
         benchmark::DoNotOptimize(result.status);
+        growth_kib = resident_kib() - before;
     }
-    state.SetItemsProcessed(state.iterations() * 10000);
+    state.SetItemsProcessed(state.iterations() * steps);
+    state.counters["rss_growth_kib"] = static_cast<double>(growth_kib);
 }
 BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond);
 

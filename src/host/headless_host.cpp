@@ -32,7 +32,7 @@ Instant saturating_add(Instant at, Duration d) {
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(Script script, std::ostream& trace_out, std::string snap_dir)
+HeadlessHost::HeadlessHost(Script script, std::ostream* trace_out, std::string snap_dir)
     : script_(std::move(script)), trace_out_(trace_out), snap_dir_(std::move(snap_dir)) {}
 
 std::ostream& HeadlessHost::line() {
@@ -40,7 +40,7 @@ std::ostream& HeadlessHost::line() {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%lld.%06lld ", static_cast<long long>(micros / 1'000'000),
                   static_cast<long long>(micros % 1'000'000));
-    return trace_out_ << stamp;
+    return *trace_out_ << stamp;
 }
 
 void HeadlessHost::present(const Frame& frame) { frame_ = frame; }
@@ -66,9 +66,8 @@ Event HeadlessHost::wait_event(std::optional<Instant> deadline) {
         }
         if (deadline && *deadline <= now_) return Event{EventKind::Timeout, {}};
         if (next_command_ == script_.commands.size()) {
-            line() << "script-end\n";
+            if (tracing()) line() << "script-end\n" << std::flush;
             snap_at_exit();
-            trace_out_.flush();
             throw ProgramEnd{script_end_status};
         }
         const Command& command = script_.commands[next_command_++];
@@ -102,6 +101,7 @@ TimeOfDay HeadlessHost::time_of_day() {
 }
 
 void HeadlessHost::queue_sound(SoundEntry entry) {
+    if (!tracing()) return;
     if (entry.divisor == 0) {
         line() << "rest " << entry.ticks << '\n';
     } else {
@@ -109,11 +109,14 @@ void HeadlessHost::queue_sound(SoundEntry entry) {
     }
 }
 
-void HeadlessHost::bell() { line() << "beep\n"; }
+void HeadlessHost::bell() {
+    if (tracing()) line() << "beep\n";
+}
 
 void HeadlessHost::pace(const Frame& frame) { frame_ = frame; }
 
 void HeadlessHost::trace(const TraceEvent& e) {
+    if (!tracing()) return;
     std::ostream& out = line();
     switch (e.kind) {
     case TraceKind::Mode:
@@ -160,9 +163,8 @@ void HeadlessHost::trace(const TraceEvent& e) {
 }
 
 void HeadlessHost::end(int status) {
-    line() << "exit " << status << '\n';
+    if (tracing()) line() << "exit " << status << '\n' << std::flush;
     snap_at_exit();
-    trace_out_.flush();
     throw ProgramEnd{status};
 }
 
@@ -180,14 +182,15 @@ void HeadlessHost::snap_at_exit() {
     }
 }
 
-HeadlessResult run_headless(std::string_view script, const std::function<void()>& body, const std::string& snap_dir) {
+HeadlessResult run_headless(std::string_view script, const std::function<void()>& body,
+                            const HeadlessOptions& options) {
     ParsedScript parsed = parse_script(script);
     if (parsed.error) {
         throw std::invalid_argument("script line " + std::to_string(parsed.error->line) + ": " +
                                     parsed.error->message);
     }
     std::ostringstream trace;
-    HeadlessHost host(std::move(parsed.script), trace, snap_dir);
+    HeadlessHost host(std::move(parsed.script), options.keep_trace ? &trace : nullptr, options.snap_dir);
     console::attach(host);
     HeadlessResult result;
     try {

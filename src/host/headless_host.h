@@ -13,7 +13,8 @@ namespace host {
 
 class HeadlessHost final : public Host {
 public:
-    HeadlessHost(Script script, std::ostream& trace_out, std::string snap_dir);
+    // A null trace_out keeps no trace.
+    HeadlessHost(Script script, std::ostream* trace_out, std::string snap_dir);
 
     void present(const Frame& frame) override;
     std::optional<KeyPress> poll_key() override;
@@ -30,6 +31,7 @@ public:
 
 private:
     std::ostream& line();  // starts a trace line with the virtual time
+    bool tracing() const { return trace_out_ != nullptr; }
     void snap(const std::string& name);
     void snap_at_exit();
 
@@ -41,7 +43,7 @@ private:
     TimeOfDay clock_set_;
     Instant clock_set_at_{};
     Frame frame_;
-    std::ostream& trace_out_;
+    std::ostream* trace_out_;
     std::string snap_dir_;
 };
 
@@ -50,8 +52,13 @@ struct HeadlessResult {
     std::string trace;
 };
 
+struct HeadlessOptions {
+    std::string snap_dir = ".";
+    bool keep_trace = true;  // false for measurements: the trace is then not formatted at all
+};
+
 // Runs body on a fresh console attached to a headless host fed by the script (which must be valid).
 HeadlessResult run_headless(std::string_view script, const std::function<void()>& body,
-                            const std::string& snap_dir = ".");
+                            const HeadlessOptions& options = {});
 
 }  // namespace host

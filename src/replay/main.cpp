@@ -66,7 +66,7 @@ int replay(const std::string& script_path, const std::string& snap_dir) {
                   << parsed.error->message << '\n';
         return bad_command_line_status;
     }
-    host::HeadlessHost machine(std::move(parsed.script), std::cout, snap_dir);
+    host::HeadlessHost machine(std::move(parsed.script), &std::cout, snap_dir);
     console::attach(machine);
     try {
         home::start_up();

@@ -1,0 +1,36 @@
+// A whole game from the logo to the exit, as a key script and the trace it must produce.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/state.h"
+#include "home/start_up.h"
+#include "host/headless_host.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(Playthrough, TheWholeGameGivesItsRecordedTrace) {
+    const std::string data = VELMIRATH_TEST_DATA;
+    const std::string script = read_file(data + "/playthrough.script");
+    const std::string expected = read_file(data + "/playthrough.trace");
+    ASSERT_FALSE(script.empty());
+    ASSERT_FALSE(expected.empty());
+    const auto result = host::run_headless(script, [] { home::start_up(); }, {::testing::TempDir(), true});
+    EXPECT_EQ(result.status, 0);
+    if (result.trace != expected) {
+        const std::string actual_path = ::testing::TempDir() + "playthrough.actual.trace";
+        std::ofstream(actual_path) << result.trace;
+        ADD_FAILURE() << "the trace differs from playthrough.trace; this run's trace is in " << actual_path;
+    }
+}
+
+}  // namespace
