@@ -1,0 +1,24 @@
+// Drawing a picture: its segments in table order, each with the console operation of its kind.
+#include "art/picture.h"
+
+#include "console/draw.h"
+
+namespace art {
+
+void draw_picture(const Picture& picture) {
+    for (const Segment& s : picture.segments) {
+        switch (s.kind) {
+        case SegmentKind::line:
+            console::draw_line(s.x1, s.y1, s.x2, s.y2, s.colour);
+            break;
+        case SegmentKind::box:
+            console::draw_box(s.x1, s.y1, s.x2, s.y2, s.colour);
+            break;
+        case SegmentKind::filled_box:
+            console::fill_box(s.x1, s.y1, s.x2, s.y2, s.colour);
+            break;
+        }
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,242 @@
+// Tests of the other worlds' pictures: tecknikus, euraria and euraria_cave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/pictures.h"
+#include "console/screen.h"
+#include "console/state.h"
+#include "host/headless_host.h"
+#include "picture_checks.h"
+
+namespace {
+
+using art::Segment;
+
+constexpr int screen_width_px = 640;
+
+// The end points of segments first..last (counting from 1) span exactly this rectangle,
+// or, for an object whose extent is left open, lie within it.
+struct ObjectPlace {
+    const char* object = "";
+    int first = 0;
+    int last = 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    std::set<int> colours;
+    bool exact = true;
+};
+
+void expect_objects(const art::Picture& picture, const std::vector<ObjectPlace>& places) {
+    SCOPED_TRACE(std::string(picture.id));
+    int expected_first = 1;
+    for (const ObjectPlace& place : places) {
+        SCOPED_TRACE(place.object);
+        // The objects follow each other without a gap, so the order covers every segment.
+        EXPECT_EQ(place.first, expected_first);
+        expected_first = place.last + 1;
+        ASSERT_LE(place.last, static_cast<int>(picture.segments.size()));
+        int left = 10000, top = 10000, right = -10000, bottom = -10000;
+        std::set<int> colours;
+        for (int n = place.first; n <= place.last; ++n) {
+            const Segment& s = picture.segments[static_cast<std::size_t>(n - 1)];
+            left = std::min({left, int{s.x1}, int{s.x2}});
+            right = std::max({right, int{s.x1}, int{s.x2}});
+            top = std::min({top, int{s.y1}, int{s.y2}});
+            bottom = std::max({bottom, int{s.y1}, int{s.y2}});
+            colours.insert(s.colour);
+        }
+        if (place.exact) {
+            EXPECT_EQ(left, place.left);
+            EXPECT_EQ(top, place.top);
+            EXPECT_EQ(right, place.right);
+            EXPECT_EQ(bottom, place.bottom);
+        } else {
+            EXPECT_GE(left, place.left);
+            EXPECT_GE(top, place.top);
+            EXPECT_LE(right, place.right);
+            EXPECT_LE(bottom, place.bottom);
+        }
+        EXPECT_EQ(colours, place.colours);
+    }
+    EXPECT_EQ(expected_first, static_cast<int>(picture.segments.size()) + 1);
+}
+
+std::uint8_t pixel(int x, int y) {
+    return console::state().pixels[static_cast<std::size_t>(y * screen_width_px + x)];
+}
+
+void draw_alone(const art::Picture& picture) {
+    const host::HeadlessResult result = host::run_headless("", [&picture] {
+        console::set_mode(9);
+        art::draw_picture(picture);
+    });
+    ASSERT_EQ(result.status, -1);
+}
+
+struct PixelFact {
+    int x = 0;
+    int y = 0;
+    std::uint8_t colour = 0;
+    const char* why = "";
+};
+
+void expect_pixels(const art::Picture& picture, const std::vector<PixelFact>& facts) {
+    SCOPED_TRACE(std::string(picture.id));
+    draw_alone(picture);
+    for (const PixelFact& fact : facts) {
+        EXPECT_EQ(int{pixel(fact.x, fact.y)}, int{fact.colour}) << "(" << fact.x << "," << fact.y << ") " << fact.why;
+    }
+}
+
+// True when no pixel of the rectangle (inclusive) is drawn.
+bool rectangle_is_blank(int left, int top, int right, int bottom) {
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (pixel(x, y) != art::black) return false;
+        }
+    }
+    return true;
+}
+
+TEST(WorldPictures, SegmentCountsKindsColoursAndSinglePointsAreFixed) {
+    picture_checks::expect_facts(art::tecknikus, {73, 73, 0, 0, 1, {{7, 44}, {8, 29}}});
+    picture_checks::expect_facts(art::euraria,
+                                 {54, 54, 0, 0, 1, {{2, 25}, {6, 2}, {7, 9}, {8, 10}, {10, 3}, {14, 5}}});
+    picture_checks::expect_facts(art::euraria_cave,
+                                 {86, 86, 0, 0, 2, {{2, 11}, {6, 5}, {7, 17}, {8, 23}, {9, 14}, {10, 9}, {11, 7}}});
+}
+
+TEST(WorldPictures, FixedSegmentsStandAtTheirPlacesAndDirections) {
+    using art::line;
+    picture_checks::expect_quoted(art::tecknikus, {
+        {1, {206, 346, 360, 234, art::light_grey, line}},
+        {2, {360, 234, 640, 234, art::light_grey, line}},
+        {3, {381, 234, 381, 66, art::dark_grey, line}},
+        {10, {514, 45, 514, 3, art::light_grey, line}},
+        {28, {283, 192, 297, 206, art::light_grey, line}},
+        {44, {108, 297, 192, 227, art::dark_grey, line}},
+    });
+    picture_checks::expect_quoted(art::euraria, {
+        {1, {234, 346, 409, 255, art::green, line}},
+        {3, {80, 346, 80, 248, art::light_grey, line}},
+        {11, {129, 178, -11, 178, art::dark_grey, line}},
+        {14, {192, 206, 192, 227, art::yellow, line}},
+        {24, {465, 234, 465, 129, art::brown, line}},
+        {41, {332, 255, 332, 178, art::brown, line}},
+    });
+    picture_checks::expect_quoted(art::euraria_cave, {
+        {1, {3, 346, 633, 346, art::dark_grey, line}},
+        {5, {3, 346, 276, 164, art::dark_grey, line}},
+        {22, {290, 178, 290, 157, art::brown, line}},
+        {47, {192, 164, 192, 150, art::brown, line}},
+        {60, {402, 164, 388, 150, art::light_blue, line}},
+        {81, {290, 220, 381, 220, art::light_green, line}},
+    });
+}
+
+TEST(WorldPictures, TecknikusObjectsComeInOrderWhereTheyStand) {
+    expect_objects(art::tecknikus, {
+        {"light-grey floor edge", 1, 2, 206, 234, 640, 346, {7}},
+        {"house", 3, 9, 381, 17, 640, 234, {8}},
+        {"antenna", 10, 15, 493, 3, 535, 52, {7}},
+        {"door and knob", 16, 19, 437, 150, 486, 234, {7}},
+        {"window", 20, 25, 507, 150, 549, 185, {7}},
+        {"tank legs", 26, 27, 269, 199, 332, 234, {8}},
+        {"tank", 28, 40, 283, 143, 325, 206, {7, 8}},
+        {"pipes to the house", 41, 43, 325, 164, 381, 185, {7, 8}},
+        {"long box with light-grey grooves", 44, 54, 17, 206, 192, 297, {7, 8}},
+        {"big pipe", 55, 68, 87, 108, 297, 255, {7, 8}},
+        {"dark-grey grooves", 69, 70, 24, 227, 185, 290, {8}},
+        {"light-grey pipe line", 71, 71, 101, 129, 101, 248, {7}},
+        {"dark-grey floor edge", 72, 73, 220, 241, 633, 346, {8}},
+    });
+}
+
+TEST(WorldPictures, EurariaObjectsComeInOrderWhereTheyStand) {
+    expect_objects(art::euraria, {
+        {"green ground", 1, 2, 234, 255, 633, 346, {2}},
+        {"cave outline", 3, 8, 80, 157, 290, 346, {7}},
+        {"dark-grey lines and cave floor", 9, 13, -11, 157, 290, 346, {8}},
+        {"flame", 14, 18, 185, 206, 199, 227, {14}},
+        {"lamp and its point", 19, 23, 185, 227, 199, 248, {8}},
+        {"right tree", 24, 34, 423, 94, 507, 234, {6, 2}},
+        {"light-green ground", 35, 37, 255, 262, 619, 346, {10}},
+        {"rock lines", 38, 40, -4, 164, 150, 255, {7}},
+        {"left tree", 41, 54, 297, 150, 374, 255, {6, 2}},
+    });
+}
+
+TEST(WorldPictures, EurariaCaveObjectsComeInOrderWhereTheyStand) {
+    expect_objects(art::euraria_cave, {
+        {"frame", 1, 4, 3, 3, 633, 346, {8}},
+        {"far end and diagonals", 5, 12, 3, 3, 633, 346, {8}},
+        {"frames across", 13, 21, 171, 87, 437, 234, {8}},
+        // The star's size is open; it stays on the far end above the trunk.
+        {"tree", 22, 27, 276, 136, 311, 178, {6, 2}, false},
+        {"right pillar", 28, 36, 388, 164, 437, 262, {7, 8}},
+        {"left pillar", 37, 46, 164, 164, 213, 262, {7, 8}},
+        {"left statue", 47, 53, 178, 129, 199, 164, {6, 2, 10}},
+        {"right statue", 54, 59, 402, 129, 423, 164, {6, 2, 10}},
+        {"right case", 60, 66, 388, 115, 437, 164, {9}},
+        {"left case", 67, 73, 164, 115, 213, 164, {9}},
+        {"highlights", 74, 80, 171, 122, 402, 157, {11}},
+        {"steps", 81, 86, 213, 192, 381, 220, {10}},
+    });
+}
+
+TEST(WorldPictures, EndsBeyondTheScreenAreClippedToTheirVisiblePart) {
+    expect_pixels(art::tecknikus, {
+        {639, 234, art::light_grey, "floor edge runs to x = 640"},
+        {639, 17, art::dark_grey, "roof ridge runs to x = 640"},
+        {639, 193, art::dark_grey, "side wall's lower edge leaves the screen near y = 192"},
+    });
+    expect_pixels(art::euraria, {
+        {0, 157, art::dark_grey, "(199,157)-(-4,157)"},
+        {0, 178, art::dark_grey, "(129,178)-(-11,178)"},
+        {0, 248, art::dark_grey, "(80,248)-(-4,248)"},
+        {0, 255, art::light_grey, "rock line (73,255)-(-4,255)"},
+        {129, 178, art::dark_grey, "dark-grey line drawn over the outline's corner"},
+    });
+}
+
+TEST(WorldPictures, LaterSegmentsReplaceEarlierOnes) {
+    expect_pixels(art::tecknikus, {
+        {381, 234, art::dark_grey, "house wall over the light-grey floor edge"},
+        {492, 17, art::dark_grey, "roof ridge beside the antenna"},
+        {493, 17, art::light_grey, "antenna bar over the roof ridge"},
+        {535, 17, art::light_grey, "antenna bar over the roof ridge"},
+        {536, 17, art::dark_grey, "roof ridge beside the antenna"},
+        {101, 200, art::light_grey, "x = 101 drawn after the big pipe"},
+    });
+    expect_pixels(art::euraria, {
+        {192, 206, art::yellow, "top of the flame"},
+        {192, 227, art::dark_grey, "lamp stem over the flame's foot"},
+        {185, 227, art::dark_grey, "the lamp's point"},
+    });
+    expect_pixels(art::euraria_cave, {
+        {171, 140, art::light_cyan, "highlight over the frame across"},
+        {171, 100, art::dark_grey, "frame across above the highlight"},
+        {185, 164, art::brown, "statue stem over the shaft's top"},
+        {178, 164, art::light_blue, "case over the shaft's corner"},
+        {290, 220, art::light_green, "the two halves of the nearest tread meet"},
+        {290, 178, art::brown, "foot of the leaf tree's trunk"},
+    });
+}
+
+TEST(WorldPictures, TitleAndMenuRowsStayClearOfTheOutsidePictures) {
+    // tecknikus: rows 1 to 5 up to column 33.
+    draw_alone(art::tecknikus);
+    EXPECT_TRUE(rectangle_is_blank(0, 0, 263, 69));
+    // euraria: nothing above the right tree's crown at y = 94.
+    draw_alone(art::euraria);
+    EXPECT_TRUE(rectangle_is_blank(0, 0, screen_width_px - 1, 93));
+    EXPECT_FALSE(rectangle_is_blank(0, 94, screen_width_px - 1, 94));
+}
+
+}  // namespace
