@@ -17,64 +17,18 @@
 
 namespace {
 
+using picture_checks::draw_alone;
+using picture_checks::expect_objects;
+using picture_checks::expect_pixels;
+using picture_checks::ObjectPlace;
+using picture_checks::pixel;
+using picture_checks::PixelFact;
+using picture_checks::rectangle_is_blank;
 using art::Segment;
 
 constexpr int screen_width_px = 640;
 constexpr int screen_height_px = 350;
 constexpr int scene_mode = 9;
-
-// The end points of segments first..last (counting from 1) span exactly this rectangle.
-struct ObjectPlace {
-    const char* object = "";
-    int first = 0;
-    int last = 0;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    std::set<int> colours;
-};
-
-void expect_objects(const art::Picture& picture, const std::vector<ObjectPlace>& places) {
-    SCOPED_TRACE(std::string(picture.id));
-    int expected_first = 1;
-    for (const ObjectPlace& place : places) {
-        SCOPED_TRACE(place.object);
-        // The objects follow each other without a gap, so the order covers every segment.
-        EXPECT_EQ(place.first, expected_first);
-        expected_first = place.last + 1;
-        ASSERT_LE(place.last, static_cast<int>(picture.segments.size()));
-        int left = 10000, top = 10000, right = -10000, bottom = -10000;
-        std::set<int> colours;
-        for (int n = place.first; n <= place.last; ++n) {
-            const Segment& s = picture.segments[static_cast<std::size_t>(n - 1)];
-            left = std::min({left, int{s.x1}, int{s.x2}});
-            right = std::max({right, int{s.x1}, int{s.x2}});
-            top = std::min({top, int{s.y1}, int{s.y2}});
-            bottom = std::max({bottom, int{s.y1}, int{s.y2}});
-            colours.insert(s.colour);
-        }
-        EXPECT_EQ(left, place.left);
-        EXPECT_EQ(top, place.top);
-        EXPECT_EQ(right, place.right);
-        EXPECT_EQ(bottom, place.bottom);
-        EXPECT_EQ(colours, place.colours);
-    }
-    EXPECT_EQ(expected_first, static_cast<int>(picture.segments.size()) + 1);
-}
-
-std::uint8_t pixel(int x, int y) {
-    return console::state().pixels[static_cast<std::size_t>(y * screen_width_px + x)];
-}
-
-// Draws the picture on the cleared scene screen, as a location does; no end point may raise an error.
-void draw_alone(const art::Picture& picture) {
-    const host::HeadlessResult result = host::run_headless("", [&picture] {
-        console::set_mode(scene_mode);
-        art::draw_picture(picture);
-    });
-    ASSERT_EQ(result.status, -1) << picture.id;
-}
 
 // A run of pixels along a row (dx = 1) or a column (dy = 1), all in one colour.
 struct PixelRun {
@@ -98,15 +52,6 @@ void expect_runs(const std::vector<PixelRun>& runs) {
 
 constexpr bool column = true;
 constexpr bool row = false;
-
-bool rectangle_is_blank(int left, int top, int right, int bottom) {
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            if (pixel(x, y) != art::black) return false;
-        }
-    }
-    return true;
-}
 
 // The banner's rings from the outside in: colour and filled rectangle.
 struct Ring {

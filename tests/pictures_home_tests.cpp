@@ -15,6 +15,13 @@
 
 namespace {
 
+using picture_checks::draw_alone;
+using picture_checks::expect_objects;
+using picture_checks::expect_pixels;
+using picture_checks::ObjectPlace;
+using picture_checks::pixel;
+using picture_checks::PixelFact;
+using picture_checks::rectangle_is_blank;
 using art::Segment;
 
 constexpr int screen_width_px = 640;
@@ -22,55 +29,6 @@ constexpr int screen_height_px = 350;
 
 const Segment& segment(const art::Picture& picture, int number) {
     return picture.segments[static_cast<std::size_t>(number - 1)];
-}
-
-// The end points of segments first..last (counting from 1) span exactly this rectangle, or, for
-// an object whose extent the picture leaves open, lie within it; their colours are exactly these.
-struct ObjectPlace {
-    const char* object = "";
-    int first = 0;
-    int last = 0;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    std::set<int> colours;
-    bool exact = true;
-};
-
-void expect_objects(const art::Picture& picture, const std::vector<ObjectPlace>& places) {
-    SCOPED_TRACE(std::string(picture.id));
-    int expected_first = 1;
-    for (const ObjectPlace& place : places) {
-        SCOPED_TRACE(place.object);
-        // Objects follow each other without a gap, so the order accounts for every segment.
-        EXPECT_EQ(place.first, expected_first);
-        expected_first = place.last + 1;
-        ASSERT_LE(place.last, static_cast<int>(picture.segments.size()));
-        int left = screen_width_px, top = screen_height_px, right = -1, bottom = -1;
-        std::set<int> colours;
-        for (int n = place.first; n <= place.last; ++n) {
-            const Segment& s = segment(picture, n);
-            left = std::min({left, int{s.x1}, int{s.x2}});
-            right = std::max({right, int{s.x1}, int{s.x2}});
-            top = std::min({top, int{s.y1}, int{s.y2}});
-            bottom = std::max({bottom, int{s.y1}, int{s.y2}});
-            colours.insert(s.colour);
-        }
-        if (place.exact) {
-            EXPECT_EQ(left, place.left);
-            EXPECT_EQ(top, place.top);
-            EXPECT_EQ(right, place.right);
-            EXPECT_EQ(bottom, place.bottom);
-        } else {
-            EXPECT_GE(left, place.left);
-            EXPECT_GE(top, place.top);
-            EXPECT_LE(right, place.right);
-            EXPECT_LE(bottom, place.bottom);
-        }
-        EXPECT_EQ(colours, place.colours);
-    }
-    EXPECT_EQ(expected_first, static_cast<int>(picture.segments.size()) + 1);
 }
 
 // Segment b lies on the same two end points as segment a, in either order; reversed says which.
@@ -81,33 +39,6 @@ bool same_ends(const Segment& a, const Segment& b, bool& reversed) {
     return forward || backward;
 }
 
-std::uint8_t pixel(int x, int y) {
-    return console::state().pixels[static_cast<std::size_t>(y * screen_width_px + x)];
-}
-
-void draw_alone(const art::Picture& picture) {
-    const host::HeadlessResult result = host::run_headless("", [&picture] {
-        console::set_mode(console::scene_mode_code);
-        art::draw_picture(picture);
-    });
-    ASSERT_EQ(result.status, -1);
-}
-
-struct PixelFact {
-    int x = 0;
-    int y = 0;
-    std::uint8_t colour = 0;
-    const char* why = "";
-};
-
-void expect_pixels(const art::Picture& picture, const std::vector<PixelFact>& facts) {
-    SCOPED_TRACE(std::string(picture.id));
-    draw_alone(picture);
-    for (const PixelFact& fact : facts) {
-        EXPECT_EQ(int{pixel(fact.x, fact.y)}, int{fact.colour}) << "(" << fact.x << "," << fact.y << ") " << fact.why;
-    }
-}
-
 // The pixels of the rectangle (inclusive) that hold this colour.
 int count_colour(int left, int top, int right, int bottom, std::uint8_t colour) {
     int count = 0;
@@ -115,15 +46,6 @@ int count_colour(int left, int top, int right, int bottom, std::uint8_t colour) 
         for (int x = left; x <= right; ++x) count += pixel(x, y) == colour ? 1 : 0;
     }
     return count;
-}
-
-bool rectangle_is_blank(int left, int top, int right, int bottom) {
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            if (pixel(x, y) != art::black) return false;
-        }
-    }
-    return true;
 }
 
 TEST(HomePictures, SegmentCountsKindsColoursAndSinglePointsAreFixed) {
