@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "console/tune.h"
+
 namespace console {
 namespace {
 
@@ -83,6 +85,7 @@ State& state() { return the_console; }
 void attach(host::Host& machine) {
     the_console = State{};
     the_console.host = &machine;
+    reset_tune_player();
 }
 
 host::Host& machine() {
