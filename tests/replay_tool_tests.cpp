@@ -91,6 +91,18 @@ TEST(ReplayTool, AScriptThatRunsOutEndsWithScriptEndAndStatusThree) {
     EXPECT_NE(run.out.find("0.000000 wait-begin 55\n0.000000 script-end\n"), std::string::npos) << run.out;
 }
 
+TEST(ReplayTool, DumpsEverySegmentOfEveryPicture) {
+    const ToolRun run = replay("--dump-pictures");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "portal 1 178 283 465 283 2 line");
+    EXPECT_NE(run.out.find("\nportal 25 332 73 325 45 3 filled_box\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\noutside_house 7 339 220 388 143 8 box\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\ncredits_art 68 "), std::string::npos);
+    std::size_t lines = 0;
+    for (const char ch : run.out) lines += ch == '\n' ? 1 : 0;
+    EXPECT_EQ(lines, 1163U);
+}
+
 TEST(ReplayTool, SnapshotsWriteTheScreenAsPng) {
     const std::string dir = ::testing::TempDir();
     const ToolRun run = replay("--snap-dir " + dir + " " + temp_script("snap.script", "snap logo\nsnap-at-exit last\n"));

@@ -1,0 +1,50 @@
+// All fourteen pictures together: the totals of segments, kinds, points, erasing strokes and off-screen ends.
+#include <gtest/gtest.h>
+
+#include "art/pictures.h"
+
+namespace {
+
+bool off_screen(int x, int y) { return x < 0 || x > 639 || y < 0 || y > 349; }
+
+TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
+    int segments = 0;
+    int lines = 0;
+    int boxes = 0;
+    int filled_boxes = 0;
+    int single_points = 0;
+    int erasing = 0;
+    int with_an_end_off_screen = 0;
+    for (const art::Picture* picture : art::all_pictures()) {
+        EXPECT_GE(picture->segments.size(), 43U) << picture->id;
+        EXPECT_LE(picture->segments.size(), 199U) << picture->id;
+        for (const art::Segment& s : picture->segments) {
+            ++segments;
+            lines += s.kind == art::SegmentKind::line ? 1 : 0;
+            boxes += s.kind == art::SegmentKind::box ? 1 : 0;
+            filled_boxes += s.kind == art::SegmentKind::filled_box ? 1 : 0;
+            single_points += s.kind == art::SegmentKind::line && s.x1 == s.x2 && s.y1 == s.y2 ? 1 : 0;
+            erasing += s.colour == art::black ? 1 : 0;
+            with_an_end_off_screen += off_screen(s.x1, s.y1) || off_screen(s.x2, s.y2) ? 1 : 0;
+            EXPECT_NE(s.colour, 5) << picture->id;
+            EXPECT_NE(s.colour, 13) << picture->id;
+            EXPECT_LE(s.colour, 15) << picture->id;
+        }
+    }
+    EXPECT_EQ(segments, 1163);
+    EXPECT_EQ(lines, 1151);
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(filled_boxes, 10);
+    EXPECT_EQ(single_points, 50);
+    EXPECT_EQ(erasing, 11);
+    EXPECT_EQ(with_an_end_off_screen, 29);
+}
+
+TEST(PictureTotals, ThePicturesComeInTheirDumpOrder) {
+    const char* order[] = {"portal",       "outside_house", "inside_house", "road",   "outside_tower",
+                           "inside_tower", "inside_cave",   "world_select", "tecknikus", "euraria",
+                           "euraria_cave", "demror",        "finale",       "credits_art"};
+    for (std::size_t i = 0; i < art::all_pictures().size(); ++i) EXPECT_EQ(art::all_pictures()[i]->id, order[i]);
+}
+
+}  // namespace
