@@ -149,22 +149,32 @@ void move_onto_edge(Pixel& p, const Pixel& other, unsigned code, const ClipRect&
 }
 
 // Both ends lie inside the clip rectangle. The minor coordinate steps once the exact line has passed a
-// quarter of a pixel beyond the current one; starting from the left end makes both directions alike.
+// quarter of a pixel beyond the current one, which the error term tracks exactly: it is
+// 4·|minor|·(i + 1) + 3·major − 4·major·(steps so far + 1). Starting from the left end makes both
+// directions alike.
 void rasterise(Pixel a, Pixel b, std::uint8_t colour) {
     if (b.x < a.x) std::swap(a, b);
-    const std::int64_t dx = b.x - a.x;
-    const std::int64_t dy = b.y - a.y;
-    const std::int64_t steps_y = std::abs(dy);
-    const std::int64_t sign = dy < 0 ? -1 : 1;
-    if (steps_y < dx) {
-        for (std::int64_t i = 0; i <= dx; ++i) {
-            set_pixel(a.x + i, a.y + sign * ((4 * steps_y * i + 3 * dx) / (4 * dx)), colour);
-        }
-    } else if (dx == 0) {
-        for (std::int64_t i = 0; i <= steps_y; ++i) set_pixel(a.x, a.y + sign * i, colour);
-    } else {
-        for (std::int64_t i = 0; i <= steps_y; ++i) {
-            set_pixel(a.x + (4 * dx * i + 3 * steps_y) / (4 * steps_y), a.y + sign * i, colour);
+    const int width = current_geometry().width_px;
+    const auto dx = static_cast<int>(b.x - a.x);
+    const auto dy = static_cast<int>(b.y - a.y);
+    const int steps_y = std::abs(dy);
+    const std::ptrdiff_t row_step = dy < 0 ? -width : width;
+    std::uint8_t* const pixels = state().pixels.data();
+    std::ptrdiff_t at = static_cast<std::ptrdiff_t>(a.y) * width + a.x;
+    const bool x_major = steps_y < dx;
+    const int major = x_major ? dx : steps_y;
+    const int minor = x_major ? steps_y : dx;
+    const std::ptrdiff_t major_step = x_major ? 1 : row_step;
+    const std::ptrdiff_t minor_step = x_major ? row_step : 1;
+    int error = 4 * minor - major;
+    for (int i = 0; i <= major; ++i) {
+        pixels[at] = colour;
+        at += major_step;
+        if (error >= 0) {
+            at += minor_step;
+            error += 4 * (minor - major);
+        } else {
+            error += 4 * minor;
         }
     }
 }
