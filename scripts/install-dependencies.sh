@@ -7,12 +7,18 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev clang-tidy cppcheck
+  emscripten chromium
+  xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# The browser test runs on Node.js; a node installed from elsewhere, with its own npm, serves as well.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()

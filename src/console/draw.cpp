@@ -160,7 +160,7 @@ void rasterise(Pixel a, Pixel b, std::uint8_t colour) {
     const int steps_y = std::abs(dy);
     const std::ptrdiff_t row_step = dy < 0 ? -width : width;
     std::uint8_t* const pixels = state().pixels.data();
-    std::ptrdiff_t at = static_cast<std::ptrdiff_t>(a.y) * width + a.x;
+    auto at = static_cast<std::ptrdiff_t>(a.y * width + a.x);
     const bool x_major = steps_y < dx;
     const int major = x_major ? dx : steps_y;
     const int minor = x_major ? steps_y : dx;

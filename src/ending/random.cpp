@@ -1,7 +1,7 @@
 // The pseudo-random generator of the melt effect and the clock reading that seeds it.
 #include "ending/random.h"
 
-#include <bit>
+#include <cstring>
 
 #include "console/state.h"
 
@@ -31,7 +31,9 @@ float clock_seconds() {
 }
 
 void seed_random(float v) {
-    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(v));
+    const double widened = v;  // exact
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &widened, sizeof bits);
     const auto high_word = static_cast<std::uint32_t>((bits >> 48) & 0xFFFF);
     const auto middle_word = static_cast<std::uint32_t>((bits >> 32) & 0xFFFF);
     random_seed = (random_seed & kept_low_bits) | (((high_word ^ middle_word) << 8) & state_mask);

@@ -49,10 +49,8 @@ std::optional<KeyPress> HeadlessHost::poll_key() { return std::nullopt; }
 
 Event HeadlessHost::wait_event(std::optional<Instant> deadline) {
     for (;;) {
-        if (!pressing_.empty()) {
-            const KeyPress key = pressing_.front();
-            pressing_.pop_front();
-            return Event{EventKind::KeyPress, key};
+        if (next_key_ < pressing_.size()) {
+            return Event{EventKind::KeyPress, pressing_[next_key_++]};
         }
         if (waiting_until_) {
             if (deadline && *deadline <= *waiting_until_) {
@@ -73,7 +71,8 @@ Event HeadlessHost::wait_event(std::optional<Instant> deadline) {
         const Command& command = script_.commands[next_command_++];
         switch (command.kind) {
         case CommandKind::Keys:
-            pressing_.assign(command.keys.begin(), command.keys.end());
+            pressing_ = command.keys;
+            next_key_ = 0;
             break;
         case CommandKind::Wait:
             waiting_until_ = saturating_add(now_, command.wait);

@@ -1,9 +1,9 @@
 // The headless host: a virtual clock, keys from a script, a trace of what the game does, PNG snapshots.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <string>
 
 #include "host/headless_script.h"
@@ -37,7 +37,9 @@ private:
 
     Script script_;
     std::size_t next_command_ = 0;
-    std::deque<KeyPress> pressing_;        // the rest of the keys command being pressed
+    // The keys command being pressed and its next key; pointing into the script, so pressing allocates nothing.
+    std::span<const KeyPress> pressing_;
+    std::size_t next_key_ = 0;
     std::optional<Instant> waiting_until_;  // the end of the wait command in progress
     Instant now_{};
     TimeOfDay clock_set_;

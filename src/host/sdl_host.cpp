@@ -35,6 +35,7 @@ constexpr int smallest_window_width = 320;  // the logo mode's width, at 4:3
 constexpr int smallest_window_height = 240;
 constexpr int signal_status_base = 128;  // the shell's convention for a program ended by a signal
 constexpr const char* window_title = "Velmirath";
+constexpr int argb_bits_per_pixel = 32;
 
 // SIGINT and SIGTERM are taken by a thread of their own with sigwait, never by a handler, so that nothing runs
 // in signal context: the thread records the signal and wakes the event wait with an SDL event of our own type.
@@ -113,6 +114,45 @@ bool display_is_visible_or_asked_for(std::string_view driver) {
     return false;
 }
 
+// SDL's software renderer draws the same sharp picture as an OpenGL one without loading a graphics library:
+// measured under Xvfb, 25 MB resident instead of 116 MB and the logo on screen after 75 to 97 ms instead of 167
+// to 205 ms. It scales on the processor, though: 4 ms a frame for a 1024 x 768 picture, 8 ms for 1440 x 1080 and
+// 27 ms for 2880 x 2160, where the melt would drag. It is used while the full-screen picture stays within this
+// many pixels (about 13 ms a frame, so the melt keeps over 60 frames a second); a larger display gets SDL's
+// first choice, which on such a machine is nearly always the graphics card's.
+constexpr std::int64_t largest_software_picture_px = 3'000'000;
+
+int render_driver_index(std::string_view name) {
+    const int count = SDL_GetNumRenderDrivers();
+    for (int index = 0; index < count; ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name != nullptr && name == info.name) return index;
+    }
+    return -1;
+}
+
+bool software_renderer_suffices() {
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return false;
+    const PixelRect full_screen = picture_area({desktop.w, desktop.h});
+    return std::int64_t{full_screen.width_px} * full_screen.height_px <= largest_software_picture_px;
+}
+
+// The renderer for the window: the processor's own where it suffices, unless the player has named one in
+// SDL_RENDER_DRIVER; otherwise, or when it cannot draw into this window, SDL's first choice.
+SDL_Renderer* create_renderer(SDL_Window* window) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && software_renderer_suffices()) {
+        // The window's surface then goes straight to the display, not through a texture of an OpenGL renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        const int software = render_driver_index("software");
+        SDL_Renderer* renderer =
+            software >= 0 ? SDL_CreateRenderer(window, software, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        if (renderer != nullptr) return renderer;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+
 // Milliseconds to wait for a remaining duration, rounded up so that the wait never ends before its deadline.
 int wait_ms(Duration remaining, int longest_ms) {
     const std::int64_t ms = (remaining.count() + units_per_milli - 1) / units_per_milli;
@@ -150,6 +190,7 @@ public:
 
 private:
     [[noreturn]] void fail(const char* what);
+    void set_icon();
     void handle(const SDL_Event& event);
     void redraw();
     bool ensure_frame_texture();
@@ -200,9 +241,9 @@ SdlHost::Window::Window() {
                                size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
+    set_icon();
 
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = create_renderer(window_);
     if (renderer_ == nullptr) fail("cannot draw into the window");
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) max_texture_ = {info.max_texture_width, info.max_texture_height};
@@ -222,6 +263,19 @@ void SdlHost::Window::fail(const char* what) {
     std::fprintf(stderr, "velmirath: %s: %s\n", what, SDL_GetError());
     shut_down();
     throw ProgramEnd{1};
+}
+
+void SdlHost::Window::set_icon() {
+    const Frame icon = window_icon();
+    std::vector<std::uint32_t> argb(icon.pixels.size());
+    convert_to_argb(icon, argb);
+    const int pitch_bytes = icon.width_px * static_cast<int>(sizeof(std::uint32_t));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icon.width_px, icon.height_px,
+                                                              argb_bits_per_pixel, pitch_bytes,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;  // a window without its icon still plays
+    SDL_SetWindowIcon(window_, surface);  // takes a copy of the pixels
+    SDL_FreeSurface(surface);
 }
 
 void SdlHost::Window::shut_down() {

@@ -12,6 +12,9 @@ namespace host {
 // (about 89 days).
 Duration host_duration(std::chrono::nanoseconds elapsed);
 
+// The window's icon: the portal of the title screen, drawn by the game's own code when the program is built.
+Frame window_icon();
+
 class SdlHost final : public Host {
 public:
     // Opens the window at once. Without a display to show it on, says so in one line on standard error and

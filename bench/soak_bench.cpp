@@ -1,0 +1,197 @@
+// What a player's machine spends per screen, on number entry and on a whole game, and the memory of a long soak.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "art/pictures.h"
+#include "console/number_conversion.h"
+#include "console/screen.h"
+#include "console/state.h"
+#include "home/locations.h"
+#include "home/start_up.h"
+#include "host/headless_host.h"
+#include "screens/game_state.h"
+#include "screens/location.h"
+#include "worlds/worlds.h"
+
+namespace {
+
+const host::HeadlessOptions no_trace{".", false};
+
+std::string repeated(std::string_view commands, long times) {
+    std::string script;
+    for (long i = 0; i < times; ++i) script += commands;
+    return script;
+}
+
+// The kibibytes of a /proc/self/status line such as VmRSS (resident now) or VmHWM (the most resident so far).
+long status_kib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word.size() == field.size() + 1 && word.compare(0, field.size(), field) == 0) {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    return 0;
+}
+
+void per_cycle_counter(benchmark::State& state, long cycles_per_run) {
+    state.SetItemsProcessed(state.iterations() * cycles_per_run);
+    state.counters["us_per_cycle"] = benchmark::Counter(static_cast<double>(state.iterations() * cycles_per_run),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                        benchmark::Counter::kIs1000);
+}
+
+// One screen of each location: how it is reached, and the commands of one cycle there.
+struct Screen {
+    std::string_view name;
+    void (*enter)();
+    std::string_view to_the_screen;  // from where enter() starts
+    std::string_view cycle;          // ends where it began, the screen drawn again
+};
+
+constexpr long cycles_per_run = 200;
+constexpr std::string_view examine_second = "type 2\nkeys Enter Shift\n";  // the message, a key, the screen again
+
+const std::array<Screen, 12> screens_of_the_game = {{
+    {"outside_house", [] { screens::walk(home::outside_house); }, "", examine_second},
+    {"inside_house", [] { screens::walk(home::inside_house); }, "", examine_second},
+    {"road", [] { screens::walk(home::road); }, "", examine_second},
+    {"outside_tower", [] { screens::walk(home::outside_tower); }, "", examine_second},
+    {"inside_tower", [] { screens::walk(home::inside_tower); }, "", examine_second},
+    {"inside_cave", [] { screens::walk(home::inside_cave); }, "", examine_second},
+    {"portal", [] { screens::walk(home::portal); }, "", examine_second},
+    {"world_selection", [] { screens::walk(home::world_selection); }, "", "keys Enter\n"},
+    {"tecknikus", [] { worlds::metal_world(); }, "", examine_second},
+    {"euraria", [] { worlds::nature_world(); }, "", examine_second},
+    {"euraria_cave", [] { worlds::nature_world(); }, "type 1\nkeys Enter\n", "type 3\nkeys Enter Shift\n"},
+    {"demror", [] {
+         screens::has_leaf = 1;
+         worlds::dark_world();
+     }, "", examine_second},
+}};
+
+// A location cycle of each screen: clear, picture, title and menu, a number read, the examine message
+// and its wait (the world selection has none: an empty entry draws it again).
+void BM_ScreenCycle(benchmark::State& state) {
+    const Screen& screen = screens_of_the_game[static_cast<std::size_t>(state.range(0))];
+    const std::string script = std::string(screen.to_the_screen) + repeated(screen.cycle, cycles_per_run);
+    for (auto _ : state) {
+        const auto result = host::run_headless(script, [&] { screen.enter(); }, no_trace);
+        benchmark::DoNotOptimize(result.status);
+    }
+    screens::has_leaf = 0;
+    state.SetLabel(std::string(screen.name));
+    per_cycle_counter(state, cycles_per_run);
+}
+BENCHMARK(BM_ScreenCycle)->DenseRange(0, static_cast<int>(screens_of_the_game.size()) - 1)->Unit(benchmark::kMicrosecond);
+
+// Each of the fourteen pictures drawn on a cleared screen.
+void BM_Picture(benchmark::State& state) {
+    const art::Picture& picture = *art::all_pictures()[static_cast<std::size_t>(state.range(0))];
+    host::run_headless("", [&] {
+        console::set_mode(console::scene_mode_code);
+        for (auto _ : state) {
+            console::clear_screen();
+            art::draw_picture(picture);
+            benchmark::DoNotOptimize(console::state().pixels.data());
+        }
+    }, no_trace);
+    state.SetLabel(std::string(picture.id));
+}
+BENCHMARK(BM_Picture)->DenseRange(0, static_cast<int>(art::all_pictures().size()) - 1)->Unit(benchmark::kMicrosecond);
+
+// Entries as players type them, and the longest one: 255 characters, a digit at each end.
+constexpr std::size_t full_entry_blanks = 253;
+const std::array<std::string, 9> typical_entries = {
+    "", "1", " 4 ", "12", "abc", "99999", "1e2", "&H1F", "1" + std::string(full_entry_blanks, ' ') + "2"};
+
+void BM_ConvertEntry(benchmark::State& state) {
+    const std::string& entry = typical_entries[static_cast<std::size_t>(state.range(0))];
+    for (auto _ : state) {
+        const console::Conversion conversion = console::convert_entry(entry);
+        benchmark::DoNotOptimize(conversion);
+    }
+    if (entry.size() > 16) {
+        state.SetLabel("a full entry of 255 characters");
+    } else {
+        std::string label(1, '"');
+        label.append(entry);
+        label.push_back('"');
+        state.SetLabel(label);
+    }
+}
+BENCHMARK(BM_ConvertEntry)->DenseRange(0, static_cast<int>(typical_entries.size()) - 1);
+
+std::string playthrough_script() {
+    std::ifstream file(std::string(VELMIRATH_TEST_DATA) + "/playthrough.script", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The whole game from the logo to the melt in virtual time, as the replay tool plays it (with its trace)
+// and as a measurement runs it (without one).
+void BM_Playthrough(benchmark::State& state) {
+    const std::string script = playthrough_script();
+    const bool keep_trace = state.range(0) != 0;
+    if (script.empty()) {
+        state.SkipWithError("tests/data/playthrough.script cannot be read");
+        return;
+    }
+    // The script's snapshots are written as the replay tool writes them, out of the way.
+    const std::filesystem::path snap_dir = std::filesystem::temp_directory_path() / "velmirath-bench-snapshots";
+    std::filesystem::create_directories(snap_dir);
+    for (auto _ : state) {
+        const auto result = host::run_headless(script, [] { home::start_up(); }, {snap_dir.string(), keep_trace});
+        if (result.status != 0) state.SkipWithError("the playthrough did not end the game");
+        benchmark::DoNotOptimize(result.trace.data());
+    }
+    state.SetLabel(keep_trace ? "with its trace" : "without a trace");
+}
+BENCHMARK(BM_Playthrough)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The soak's 100,000 location cycles through every world: the resident memory at the first cycle and at the
+// last, and the most the benchmark process has held.
+void BM_SoakMemory(benchmark::State& state) {
+    constexpr std::string_view tour =
+        "type 2\nkeys Enter Shift\ntype 3\nkeys Enter\ntype 4\nkeys Enter Shift\ntype 1\nkeys Enter\n"
+        "type 1\nkeys Enter\ntype 3\nkeys Enter Shift\ntype 1\nkeys Enter\ntype 1\nkeys Enter\n"
+        "type 1\nkeys Enter\ntype 2\nkeys Enter\ntype 3\nkeys Enter Shift\ntype 4\nkeys Enter\n"
+        "type 3\nkeys Enter\ntype 1\nkeys Enter\ntype 2\nkeys Enter Shift\ntype 4\nkeys Enter\n"
+        "type 4\nkeys Enter\ntype 2\nkeys Enter Shift\ntype 4\nkeys Enter\ntype 1\nkeys Enter\n";
+    constexpr long cycles_per_tour = 20;
+    constexpr long soak_cycles = 100'000;
+    const std::string script = repeated(tour, soak_cycles / cycles_per_tour);
+    long before_kib = 0;
+    long after_kib = 0;
+    for (auto _ : state) {
+        const auto result = host::run_headless(script, [&] {
+            before_kib = status_kib("VmRSS");  // the script is read by now
+            try {
+                screens::walk(home::outside_house);
+            } catch (const host::ProgramEnd&) {
+                after_kib = status_kib("VmRSS");  // the script ran out, the run not yet undone
+                throw;
+            }
+        }, no_trace);
+        benchmark::DoNotOptimize(result.status);
+    }
+    state.counters["rss_before_kib"] = static_cast<double>(before_kib);
+    state.counters["rss_end_kib"] = static_cast<double>(after_kib);
+    state.counters["rss_growth_kib"] = static_cast<double>(after_kib - before_kib);
+    state.counters["rss_peak_kib"] = static_cast<double>(status_kib("VmHWM"));
+    per_cycle_counter(state, soak_cycles);
+}
+BENCHMARK(BM_SoakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,42 @@
+# Sanitizer builds, the libFuzzer targets and the compile database for the static checks.
+
+# The static checks read the compile commands of a build.
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# A comma-separated list for -fsanitize=, such as address,undefined; empty for none.
+set(VELMIRATH_SANITIZERS "" CACHE STRING "Sanitizers to build every target with, e.g. address,undefined")
+option(VELMIRATH_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+
+set(velmirath_sanitize_flags "")
+if(VELMIRATH_SANITIZERS)
+  # Every finding stops the run, so that a test or a fuzz run cannot pass over one.
+  list(APPEND velmirath_sanitize_flags -fsanitize=${VELMIRATH_SANITIZERS} -fno-sanitize-recover=all
+       -fno-omit-frame-pointer)
+endif()
+if(VELMIRATH_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELMIRATH_FUZZ needs clang; configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage for the fuzzer in all the game's code; the fuzz targets alone link the fuzzer's main.
+  list(APPEND velmirath_sanitize_flags -fsanitize=fuzzer-no-link)
+endif()
+if(velmirath_sanitize_flags)
+  add_compile_options(${velmirath_sanitize_flags})
+  add_link_options(${velmirath_sanitize_flags})
+endif()
+
+# These need the game's targets, which are defined after this file is read: they run at the end of the directory.
+function(velmirath_add_measurement_targets)
+  if(TARGET velmirath-bench)
+    # The playthrough benchmark replays the tests' recorded game.
+    target_compile_definitions(velmirath-bench PRIVATE VELMIRATH_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  endif()
+  if(VELMIRATH_FUZZ)
+    foreach(name number_entry tune)
+      add_executable(velmirath-fuzz-${name} ${CMAKE_SOURCE_DIR}/fuzz/${name}_fuzz.cpp)
+      target_link_libraries(velmirath-fuzz-${name} PRIVATE velmirath-headless velmirath-warnings)
+      target_link_options(velmirath-fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    endforeach()
+  endif()
+endfunction()
+cmake_language(DEFER CALL velmirath_add_measurement_targets)

@@ -1,0 +1,60 @@
+# The web page build, configured with emcmake: the game, the browser host and the page, nothing else.
+#
+#   emcmake cmake -S . -B build/web && cmake --build build/web
+#
+# The page lands in build/web/page: index.html, its script and style, velmirath.js and velmirath.wasm.
+
+# The console fonts are converted by a tool that runs on the build machine, so it is built with the machine's
+# own compiler rather than Emscripten's.
+set(VELMIRATH_FONT_DIR /usr/share/consolefonts CACHE PATH "Where the PSF console fonts are")
+set(VELMIRATH_NATIVE_CXX c++ CACHE STRING "The build machine's C++ compiler, for the font converter")
+set(native_font_tool ${CMAKE_BINARY_DIR}/native/psf-to-cpp)
+add_custom_command(
+  OUTPUT ${native_font_tool}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/native
+  COMMAND ${VELMIRATH_NATIVE_CXX} -std=c++20 -O1 ${CMAKE_SOURCE_DIR}/tools/psf_to_cpp.cpp -lz -o ${native_font_tool}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/psf_to_cpp.cpp
+  COMMENT "Building the font converter for the build machine")
+set(font_source ${CMAKE_BINARY_DIR}/generated/font_glyphs.cpp)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
+add_custom_command(
+  OUTPUT ${font_source}
+  COMMAND ${native_font_tool} ${VELMIRATH_FONT_DIR}/Uni2-VGA8.psf.gz ${VELMIRATH_FONT_DIR}/Uni2-VGA14.psf.gz ${font_source}
+  DEPENDS ${native_font_tool} ${VELMIRATH_FONT_DIR}/Uni2-VGA8.psf.gz ${VELMIRATH_FONT_DIR}/Uni2-VGA14.psf.gz
+  COMMENT "Converting the console fonts")
+
+# The host ends a game by unwinding to the page's entry, so everything is built with exceptions.
+set(web_compile_options -fexceptions)
+
+# The game: everything above the host layer, from the same folders as the native build.
+file(GLOB game_sources CONFIGURE_DEPENDS
+  src/console/*.cpp src/screens/*.cpp src/art/*.cpp src/art/pictures/*.cpp
+  src/home/*.cpp src/worlds/*.cpp src/ending/*.cpp)
+add_library(velmirath-game STATIC ${game_sources} ${font_source})
+target_include_directories(velmirath-game PUBLIC src)
+target_compile_options(velmirath-game PRIVATE ${web_compile_options})
+target_link_libraries(velmirath-game PRIVATE velmirath-warnings)
+
+file(GLOB web_host_sources CONFIGURE_DEPENDS src/host/web_*.cpp)
+set(page_dir ${CMAKE_BINARY_DIR}/page)
+add_executable(velmirath-web ${web_host_sources} src/host/square_wave.cpp)
+target_compile_options(velmirath-web PRIVATE ${web_compile_options})
+target_link_libraries(velmirath-web PRIVATE velmirath-game velmirath-warnings)
+set_target_properties(velmirath-web PROPERTIES OUTPUT_NAME velmirath SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page_dir})
+target_link_options(velmirath-web PRIVATE
+  -fexceptions
+  # The game's loop blocks; Asyncify lets each wait hand the browser its thread and resume where it stood.
+  -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536  # the saved frames of the deepest wait, with room to spare
+  -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_velmirath_play,_velmirath_render_audio
+  -sINITIAL_MEMORY=16777216  # 16 MiB, never grown: the page's views of the frame and the sound stay valid
+  -sFILESYSTEM=0
+  $<$<CONFIG:Debug>:-sASSERTIONS=1>)
+
+# The page's own files beside the module; Emscripten's HTML shell is not used.
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+foreach(page_file ${page_files})
+  get_filename_component(page_file_name ${page_file} NAME)
+  configure_file(${page_file} ${page_dir}/${page_file_name} COPYONLY)
+endforeach()

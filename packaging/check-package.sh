@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the .deb from a built tree with CPack and checks what it holds with dpkg-deb, without installing it.
+#
+#   packaging/check-package.sh BUILD_DIR
+set -euo pipefail
+
+build_dir=$1
+# A tree built only for the tests (the sanitizer build) has neither the game nor its icons to package.
+if [ ! -x "$build_dir/velmirath" ] || [ ! -f "$build_dir/icons/256x256/apps/velmirath.png" ]; then
+  echo "SKIPPED: $build_dir holds no built game to package"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+debs=("$work"/out/velmirath_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one velmirath_*.deb, found: ${debs[*]}"
+deb=${debs[0]}
+version=$(sed -n 's/^project(velmirath VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "velmirath_${version}_${arch}.deb" ] || fail "unexpected file name $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = velmirath ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Maintainer)" = "The Velmirath developers" ] || fail "Maintainer is '$(field Maintainer)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+depends=$(field Depends)
+grep -Eq '(^|, )libsdl2-2\.0-0( |,|$)' <<<"$depends" || fail "Depends lacks SDL2's runtime: $depends"
+dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb cannot read the control part"
+
+# Every file the desktop needs, in its place under /usr, and nothing of the build's own (tests, tools).
+listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort)
+expected=(
+  /usr/bin/velmirath
+  /usr/share/applications/velmirath.desktop
+  /usr/share/doc/velmirath/copyright
+  /usr/share/man/man6/velmirath.6.gz
+  /usr/share/metainfo/io.velmirath.Velmirath.metainfo.xml
+)
+for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"); done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "$listing") >&2 ||
+  fail "the package's files differ from the expected list (< expected, > in the package)"
+dpkg-deb -c "$deb" | grep -E ' \./usr/bin/velmirath$' | grep -q '^-rwxr-xr-x' || fail "the program is not executable"
+
+# The files themselves, unpacked into a scratch folder: the program answers, each icon has its size.
+dpkg-deb -x "$deb" "$work/root"
+"$work/root/usr/bin/velmirath" --version | grep -qx "velmirath $version" || fail "the packaged program's --version"
+for size in 16 24 32 48 64 128 256; do
+  png="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"
+  # A PNG's header chunk holds the width and height as big-endian 32-bit numbers at bytes 16 to 23.
+  read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
+  [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}"
+done
+desktop-file-validate "$work/root/usr/share/applications/velmirath.desktop" || fail "the packaged launcher"
+zcat "$work/root/usr/share/man/man6/velmirath.6.gz" | grep -q '^\.TH VELMIRATH 6 ' || fail "the manual page"
+echo "package ok: $(basename "$deb"), Depends: $depends"

@@ -1,0 +1,258 @@
+// The soak: long walks and a storm of random keys through the headless host, counting heap allocations.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/state.h"
+#include "home/locations.h"
+#include "home/start_up.h"
+#include "host/headless_host.h"
+#include "screens/location.h"
+
+// Every allocation of the test binary goes through these; they count only while counting is on, so that
+// the soak sees exactly what the game and the host allocate between two points of a run.
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* counted_allocation(std::size_t size_bytes) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size_bytes == 0 ? 1 : size_bytes);
+}
+
+void* counted_aligned_allocation(std::size_t size_bytes, std::align_val_t alignment) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = (size_bytes + align - 1) / align * align;
+    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size_bytes) {
+    if (void* p = counted_allocation(size_bytes)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size_bytes) {
+    if (void* p = counted_allocation(size_bytes)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size_bytes, const std::nothrow_t& /*tag*/) noexcept { return counted_allocation(size_bytes); }
+void* operator new[](std::size_t size_bytes, const std::nothrow_t& /*tag*/) noexcept {
+    return counted_allocation(size_bytes);
+}
+void* operator new(std::size_t size_bytes, std::align_val_t alignment) {
+    if (void* p = counted_aligned_allocation(size_bytes, alignment)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size_bytes, std::align_val_t alignment) {
+    if (void* p = counted_aligned_allocation(size_bytes, alignment)) return p;
+    throw std::bad_alloc();
+}
+// The replacements pair malloc with free on purpose; g++ sees free after an inlined operator new and warns.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t /*size_bytes*/) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t /*size_bytes*/) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t /*alignment*/) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t /*alignment*/) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t /*size_bytes*/, std::align_val_t /*alignment*/) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t /*size_bytes*/, std::align_val_t /*alignment*/) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+// Passes everything on to the headless host, and turns the allocation count on once the first
+// location cycle has read its number: from then on a cycle must not touch the heap.
+class CycleCountingHost final : public host::Host {
+public:
+    explicit CycleCountingHost(host::Host& inner) : inner_(inner) {}
+
+    void present(const host::Frame& frame) override { inner_.present(frame); }
+    std::optional<host::KeyPress> poll_key() override { return inner_.poll_key(); }
+    host::Event wait_event(std::optional<host::Instant> deadline) override { return inner_.wait_event(deadline); }
+    host::Instant now() override { return inner_.now(); }
+    host::TimeOfDay time_of_day() override { return inner_.time_of_day(); }
+    void queue_sound(host::SoundEntry entry) override { inner_.queue_sound(entry); }
+    void bell() override { inner_.bell(); }
+    void pace(const host::Frame& frame) override { inner_.pace(frame); }
+    void trace(const host::TraceEvent& event) override {
+        if (event.kind == host::TraceKind::Choice && ++cycles_ == 1) counting = true;
+        inner_.trace(event);
+    }
+    [[noreturn]] void end(int status) override {
+        counting = false;
+        inner_.end(status);
+        std::abort();  // a host's end() never returns
+    }
+
+    long cycles() const { return cycles_; }
+
+private:
+    host::Host& inner_;
+    long cycles_ = 0;
+};
+
+struct SoakRun {
+    int status = 0;
+    long cycles = 0;
+    long allocations_after_first_cycle = 0;
+};
+
+template <typename Body>
+SoakRun soak(const std::string& script, Body body) {
+    SoakRun run;
+    allocations = 0;
+    const auto result = host::run_headless(script, [&] {
+        CycleCountingHost counting_host(console::machine());
+        console::attach(counting_host);
+        try {
+            body();
+        } catch (...) {
+            run.cycles = counting_host.cycles();
+            counting = false;
+            throw;
+        }
+        run.cycles = counting_host.cycles();
+        counting = false;
+    }, {".", false});
+    counting = false;
+    run.status = result.status;
+    run.allocations_after_first_cycle = allocations.load();
+    return run;
+}
+
+// Whether the replaced operator new sees allocations in this build: a sanitizer's runtime may take them first.
+bool allocations_are_counted() {
+    allocations = 0;
+    counting = true;
+    void* volatile probe = ::operator new(64);
+    counting = false;
+    ::operator delete(probe);
+    return allocations.load() == 1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized_build = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized_build = true;
+#else
+constexpr bool sanitized_build = false;
+#endif
+#else
+constexpr bool sanitized_build = false;
+#endif
+
+void require_counting() {
+    if (allocations_are_counted()) return;
+    if (sanitized_build) GTEST_SKIP() << "the sanitizer's runtime takes operator new before this binary's "
+                                         "replacement, so allocations cannot be counted in this build";
+    FAIL() << "the replaced operator new does not see allocations";
+}
+
+// One tour from outside_house through every home location, the world selection and the three worlds
+// (with the leaf, so that the dark world opens), back to outside_house: 20 location cycles.
+constexpr std::string_view tour =
+    "type 2\nkeys Enter Shift\n"          // outside_house: the well
+    "type 3\nkeys Enter\n"                // to the road
+    "type 4\nkeys Enter Shift\n"          // road: the road
+    "type 1\nkeys Enter\n"                // to outside_tower
+    "type 1\nkeys Enter\n"                // to inside_tower
+    "type 3\nkeys Enter Shift\n"          // inside_tower: the marbles
+    "type 1\nkeys Enter\n"                // to inside_cave
+    "type abc\nkeys Enter\n"              // a refused entry, asked again on the same screen
+    "type 1\nkeys Enter\n"                // to the portal
+    "type 1\nkeys Enter\n"                // to the world selection
+    "type 2\nkeys Enter\n"                // the metal world
+    "type 3\nkeys Enter Shift\n"          // tecknikus: the tank
+    "type 4\nkeys Enter\n"                // back to the world selection
+    "type 3\nkeys Enter\n"                // the nature world
+    "type 1\nkeys Enter\n"                // to euraria_cave
+    "type 2\nkeys Enter Shift\n"          // the tree: the leaf
+    "type 4\nkeys Enter\n"                // back to the world selection
+    "type 4\nkeys Enter\n"                // the dark world
+    "type 2\nkeys Enter Shift\n"          // demror: the ornitos
+    "type 4\nkeys Enter\n"                // back to the world selection
+    "type 1\nkeys Enter\n";               // home to outside_house
+constexpr long cycles_per_tour = 20;      // numbers read; the refused entry reads none
+constexpr long soak_cycles = 100'000;
+
+// From outside_house straight to the dark world's cave, then the finale, the credits and the melt.
+constexpr std::string_view to_the_end =
+    "type 3\nkeys Enter\ntype 1\nkeys Enter\ntype 1\nkeys Enter\ntype 1\nkeys Enter\n"
+    "type 1\nkeys Enter\ntype 1\nkeys Enter\ntype 4\nkeys Enter\ntype 1\nkeys Enter\n"
+    "keys Shift\n"  // the finale
+    "wait 8\n";     // the credits run out, then the melt ends the game
+constexpr long cycles_to_the_end = 8;
+
+TEST(Soak, AHundredThousandLocationCyclesAndTheEndingAllocateNothingAfterTheFirstCycle) {
+    require_counting();
+    std::string script;
+    for (long i = 0; i < soak_cycles / cycles_per_tour; ++i) script += tour;
+    script += to_the_end;
+    const SoakRun run = soak(script, [] { screens::walk(home::outside_house); });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.cycles, soak_cycles + cycles_to_the_end);
+    EXPECT_EQ(run.allocations_after_first_cycle, 0);
+}
+
+// Every key the keyboard has except Ctrl+C, which ends the game on purpose; digits and Enter come
+// often, so that the storm walks between screens instead of only editing entries.
+std::string random_key_script(unsigned seed, int keys) {
+    static const std::vector<std::string_view> rare_keys = {
+        "Space", "Backspace", "Tab", "Esc", "Del", "Ins", "Home", "End", "Left", "Right", "Up", "Down",
+        "Ctrl+Left", "Ctrl+Right", "Ctrl+Home", "Ctrl+End", "Shift", "Ctrl", "Alt", "F1", "F10",
+        "a", "Z", "e", "D", "&", "H", "%", "#", "!", ".", "-", "+", ",", "\"", "\\", "~"};
+    constexpr int keys_per_line = 8;
+    constexpr unsigned wait_one_in = 50;  // now and then a little time passes, for the timed waits
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<unsigned> pick(0, 99);
+    std::string script;
+    for (int pressed = 0; pressed < keys;) {
+        if (random() % wait_one_in == 0) script += "wait 4\n";
+        script += "keys";
+        for (int k = 0; k < keys_per_line; ++k, ++pressed) {
+            const unsigned roll = pick(random);
+            script += ' ';
+            if (roll < 35) {
+                script += static_cast<char>('0' + roll % 6);
+            } else if (roll < 65) {
+                script += "Enter";
+            } else {
+                script += rare_keys[roll % rare_keys.size()];
+            }
+        }
+        script += '\n';
+    }
+    return script;
+}
+
+TEST(Soak, AStormOfRandomKeysNeverEndsTheGameBadlyNorAllocatesPerCycle) {
+    require_counting();
+    constexpr int storms = 5;
+    constexpr int keys_per_storm = 40'000;
+    for (unsigned seed = 1; seed <= storms; ++seed) {
+        const SoakRun run = soak(random_key_script(seed, keys_per_storm), [] { home::start_up(); });
+        // 0: the storm found the way to the end; 3: the keys ran out with the game still going.
+        EXPECT_TRUE(run.status == 0 || run.status == host::HeadlessHost::script_end_status)
+            << "seed " << seed << " status " << run.status;
+        EXPECT_GT(run.cycles, 100) << "seed " << seed;
+        EXPECT_EQ(run.allocations_after_first_cycle, 0) << "seed " << seed;
+    }
+}
+
+}  // namespace
