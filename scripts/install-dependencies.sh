@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, when any is missing.
+# Installs the Debian 12 packages that are missing: `play` for building and running the game,
+# `test` (the default) for everything the test command needs as well.
 set -euo pipefail
+profile=${1:-test}
 
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux
-  libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-tidy cppcheck
-  emscripten chromium
-  xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev
 )
+if [ "$profile" = test ]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev clang-tidy cppcheck
+    emscripten chromium
+    xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-# The browser test runs on Node.js; a node installed from elsewhere, with its own npm, serves as well.
-command -v node >/dev/null || missing+=(nodejs)
-command -v npm >/dev/null || missing+=(npm)
+if [ "$profile" = test ]; then
+  # The browser test runs on Node.js; a node installed from elsewhere, with its own npm, serves as well.
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
