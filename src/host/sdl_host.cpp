@@ -153,6 +153,12 @@ SDL_Renderer* create_renderer(SDL_Window* window) {
     return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, 0);
 }
 
+[[noreturn]] void refuse_without_display() {
+    std::fputs("velmirath: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)\n",
+               stderr);
+    throw ProgramEnd{1};
+}
+
 // Milliseconds to wait for a remaining duration, rounded up so that the wait never ends before its deadline.
 int wait_ms(Duration remaining, int longest_ms) {
     const std::int64_t ms = (remaining.count() + units_per_milli - 1) / units_per_milli;
@@ -222,15 +228,17 @@ SdlHost::Window::Window() {
     TerminationSignals::instance().start();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the signals are ours: they end the program, not close it
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game may wait hours for a key on a still screen
+    // Without a desktop to name, SDL's probing only adds messages of its own before it finds nothing.
+    const bool desktop_named = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+                               std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!desktop_named) refuse_without_display();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
     sdl_running_ = true;
 
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || !display_is_visible_or_asked_for(driver)) {
-        std::fputs("velmirath: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)\n",
-                   stderr);
         shut_down();
-        throw ProgramEnd{1};
+        refuse_without_display();
     }
 
     PixelSize usable = fallback_usable;
