@@ -7,8 +7,9 @@
 
 namespace host {
 
-// Plays the queue on the audio device at 48 kHz. The device is paused while nothing sounds, so a
-// waiting game costs no processor time. Without a device the game plays silently; the console keeps
+// Plays the queue on the audio device at 48 kHz. The device is paused while nothing sounds and closed
+// after two seconds of silence (SDL feeds silence to a paused device), so a waiting game costs no
+// processor time; the next sound opens it again. Without a device the game plays silently; the console keeps
 // every duration itself, so nothing waits for the device.
 class SdlSpeaker {
 public:
