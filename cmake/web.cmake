@@ -6,34 +6,20 @@
 
 # The console fonts are converted by a tool that runs on the build machine, so it is built with the machine's
 # own compiler rather than Emscripten's.
-set(VELMIRATH_FONT_DIR /usr/share/consolefonts CACHE PATH "Where the PSF console fonts are")
 set(VELMIRATH_NATIVE_CXX c++ CACHE STRING "The build machine's C++ compiler, for the font converter")
-set(native_font_tool ${CMAKE_BINARY_DIR}/native/psf-to-cpp)
+set(font_converter ${CMAKE_BINARY_DIR}/native/psf-to-cpp)
 add_custom_command(
-  OUTPUT ${native_font_tool}
+  OUTPUT ${font_converter}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/native
-  COMMAND ${VELMIRATH_NATIVE_CXX} -std=c++20 -O1 ${CMAKE_SOURCE_DIR}/tools/psf_to_cpp.cpp -lz -o ${native_font_tool}
+  COMMAND ${VELMIRATH_NATIVE_CXX} -std=c++20 -O1 ${CMAKE_SOURCE_DIR}/tools/psf_to_cpp.cpp -lz -o ${font_converter}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/psf_to_cpp.cpp
   COMMENT "Building the font converter for the build machine")
-set(font_source ${CMAKE_BINARY_DIR}/generated/font_glyphs.cpp)
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
-add_custom_command(
-  OUTPUT ${font_source}
-  COMMAND ${native_font_tool} ${VELMIRATH_FONT_DIR}/Uni2-VGA8.psf.gz ${VELMIRATH_FONT_DIR}/Uni2-VGA14.psf.gz ${font_source}
-  DEPENDS ${native_font_tool} ${VELMIRATH_FONT_DIR}/Uni2-VGA8.psf.gz ${VELMIRATH_FONT_DIR}/Uni2-VGA14.psf.gz
-  COMMENT "Converting the console fonts")
 
 # The host ends a game by unwinding to the page's entry, so everything is built with exceptions.
 set(web_compile_options -fexceptions)
 
-# The game: everything above the host layer, from the same folders as the native build.
-file(GLOB game_sources CONFIGURE_DEPENDS
-  src/console/*.cpp src/screens/*.cpp src/art/*.cpp src/art/pictures/*.cpp
-  src/home/*.cpp src/worlds/*.cpp src/ending/*.cpp)
-add_library(velmirath-game STATIC ${game_sources} ${font_source})
-target_include_directories(velmirath-game PUBLIC src)
+include(${CMAKE_SOURCE_DIR}/cmake/game.cmake)
 target_compile_options(velmirath-game PRIVATE ${web_compile_options})
-target_link_libraries(velmirath-game PRIVATE velmirath-warnings)
 
 file(GLOB web_host_sources CONFIGURE_DEPENDS src/host/web_*.cpp)
 set(page_dir ${CMAKE_BINARY_DIR}/page)
