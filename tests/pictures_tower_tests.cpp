@@ -17,20 +17,10 @@ using art::Segment;
 using picture_checks::Facts;
 using picture_checks::QuotedSegment;
 
+using picture_checks::pixel;
+
 constexpr int scene_width = 640;
 constexpr int scene_height = 350;
-
-std::uint8_t pixel(int x, int y) {
-    return console::state().pixels[static_cast<std::size_t>(y * scene_width + x)];
-}
-
-// Draws the picture on the cleared scene screen; the pixels stay in the console state afterwards.
-void draw_on_scene_screen(const art::Picture& picture) {
-    host::run_headless("", [&] {
-        console::set_mode(console::scene_mode_code);
-        art::draw_picture(picture);
-    });
-}
 
 const Segment& segment(const art::Picture& picture, int number) {
     return picture.segments[static_cast<std::size_t>(number - 1)];
@@ -156,7 +146,7 @@ TEST(TowerPictures, OnlyTheNamedSegmentsReachBeyondTheScreen) {
 }
 
 TEST(TowerPictures, WorldSelectDarkWorldFrameHasSidesToTheBottomRowAndNoBottomEdge) {
-    draw_on_scene_screen(art::world_select);
+    picture_checks::draw_alone(art::world_select);
     EXPECT_EQ(pixel(150, 213), art::dark_grey);  // top edge of the outer frame
     for (int y = 300; y < scene_height; ++y) {
         EXPECT_EQ(pixel(45, y), art::dark_grey) << y;
@@ -166,14 +156,14 @@ TEST(TowerPictures, WorldSelectDarkWorldFrameHasSidesToTheBottomRowAndNoBottomEd
     for (int x = 50; x <= 264; ++x) EXPECT_EQ(pixel(x, scene_height - 1), art::black) << x;
 
     const art::Picture bottom_edge_alone{"bottom_edge", art::world_select.segments.subspan(49, 1)};
-    draw_on_scene_screen(bottom_edge_alone);
+    picture_checks::draw_alone(bottom_edge_alone);
     int lit = 0;
     for (std::uint8_t p : console::state().pixels) lit += p != art::black;
     EXPECT_EQ(lit, 0);
 }
 
 TEST(TowerPictures, WorldSelectLeavesThePromptRowsClear) {
-    draw_on_scene_screen(art::world_select);
+    picture_checks::draw_alone(art::world_select);
     constexpr int first_frame_row = 24;
     for (int y = 0; y < first_frame_row; ++y) {
         for (int x = 0; x < scene_width; ++x) ASSERT_EQ(pixel(x, y), art::black) << x << "," << y;
@@ -182,7 +172,7 @@ TEST(TowerPictures, WorldSelectLeavesThePromptRowsClear) {
 }
 
 TEST(TowerPictures, WorldSelectWellCornersAreSetBlueOverTheTriangle) {
-    draw_on_scene_screen(art::world_select);
+    picture_checks::draw_alone(art::world_select);
     EXPECT_EQ(pixel(108, 129), art::blue);
     EXPECT_EQ(pixel(115, 129), art::blue);
     EXPECT_EQ(pixel(115, 136), art::blue);
@@ -191,11 +181,11 @@ TEST(TowerPictures, WorldSelectWellCornersAreSetBlueOverTheTriangle) {
 }
 
 TEST(TowerPictures, OffScreenEndsDrawTheirOnScreenPart) {
-    draw_on_scene_screen(art::outside_tower);
+    picture_checks::draw_alone(art::outside_tower);
     for (int y : {0, 100, 276}) EXPECT_EQ(pixel(45, y), art::dark_grey) << y;
     EXPECT_EQ(pixel(45, 277), art::black);
 
-    draw_on_scene_screen(art::inside_tower);
+    picture_checks::draw_alone(art::inside_tower);
     for (int y : {0, 100, 226}) EXPECT_EQ(pixel(626, y), art::dark_grey) << y;
     EXPECT_EQ(pixel(626, 300), art::light_grey);
     EXPECT_EQ(pixel(3, 345), art::light_grey);
@@ -205,18 +195,18 @@ TEST(TowerPictures, OffScreenEndsDrawTheirOnScreenPart) {
 
 TEST(TowerPictures, LaterPointsAndStrokesRecolourEarlierOnes) {
     // The light-grey points and the stairs' foot stand on the trapdoor's brown front edge.
-    draw_on_scene_screen(art::inside_tower);
+    picture_checks::draw_alone(art::inside_tower);
     for (int x : {332, 339, 367, 395, 416, 437}) EXPECT_EQ(pixel(x, 227), art::light_grey) << x;
     EXPECT_EQ(pixel(346, 227), art::brown);
 
     // The marble rests on the green pole top, its lower corners in light green.
-    draw_on_scene_screen(art::outside_tower);
+    picture_checks::draw_alone(art::outside_tower);
     EXPECT_EQ(pixel(73, 234), art::light_green);
     EXPECT_EQ(pixel(80, 234), art::light_green);
     EXPECT_EQ(pixel(76, 234), art::green);
 
     // The crack along the floor ends on the light's meeting point and darkens it.
-    draw_on_scene_screen(art::inside_cave);
+    picture_checks::draw_alone(art::inside_cave);
     EXPECT_EQ(pixel(297, 185), art::dark_grey);
     EXPECT_EQ(pixel(318, 185), art::light_grey);
     EXPECT_EQ(pixel(199, 206), art::light_blue);
