@@ -113,6 +113,26 @@ LineEditor edit_entry() {
     }
 }
 
+enum class AKey : std::uint8_t { ends_the_block, is_only_stored };
+
+// Blocks on the host until the deadline, storing each key pressed meanwhile; a key may also end the block.
+WaitEnd block(std::optional<host::Instant> deadline, AKey a_key) {
+    for (;;) {
+        present();
+        const host::Event event = machine().wait_event(deadline);
+        switch (event.kind) {
+        case host::EventKind::KeyPress:
+            store_keystroke(event.key);
+            if (a_key == AKey::ends_the_block) return WaitEnd::Key;
+            break;
+        case host::EventKind::Timeout:
+            return WaitEnd::Timeout;
+        case host::EventKind::CloseRequest:
+            end_on_close();
+        }
+    }
+}
+
 void print_message_line(std::string_view message) {
     trace_print(message);
     output_characters(message);
@@ -192,36 +212,8 @@ void wait_seconds(std::int32_t seconds) {
     trace(end == WaitEnd::Key ? host::TraceKind::WaitEndKey : host::TraceKind::WaitEndTimeout);
 }
 
-WaitEnd wait_for_key_press(std::optional<host::Instant> deadline) {
-    for (;;) {
-        present();
-        const host::Event event = machine().wait_event(deadline);
-        switch (event.kind) {
-        case host::EventKind::KeyPress:
-            store_keystroke(event.key);
-            return WaitEnd::Key;
-        case host::EventKind::Timeout:
-            return WaitEnd::Timeout;
-        case host::EventKind::CloseRequest:
-            end_on_close();
-        }
-    }
-}
+WaitEnd wait_for_key_press(std::optional<host::Instant> deadline) { return block(deadline, AKey::ends_the_block); }
 
-void sleep_until(host::Instant deadline) {
-    for (;;) {
-        present();
-        const host::Event event = machine().wait_event(deadline);
-        switch (event.kind) {
-        case host::EventKind::KeyPress:
-            store_keystroke(event.key);
-            break;
-        case host::EventKind::Timeout:
-            return;
-        case host::EventKind::CloseRequest:
-            end_on_close();
-        }
-    }
-}
+void sleep_until(host::Instant deadline) { block(deadline, AKey::is_only_stored); }
 
 }  // namespace console
