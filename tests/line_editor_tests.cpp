@@ -111,6 +111,15 @@ TEST(LineEditor, TheBellRefusesKeysThatWouldPassTheLimit) {
     EXPECT_EQ(editor.text().front(), '2');
 }
 
+TEST(LineEditor, EachSpaceOfATabThatFindsTheEntryFullBeeps) {
+    LineEditor editor = typed(std::string(250, '1'));
+    const auto result = editor.apply(key(Key::Tab));  // 6 spaces to the next stop; 5 fit
+    EXPECT_EQ(result.outcome, LineEditor::Outcome::Edited);
+    EXPECT_EQ(result.bells, 1);
+    EXPECT_EQ(editor.text().size(), std::size_t{LineEditor::max_length});
+    EXPECT_EQ(editor.text().back(), ' ');
+}
+
 TEST(LineEditor, BellKeysAndEndingKeys) {
     LineEditor editor = typed("7");
     EXPECT_EQ(editor.apply(key(Key::Down)).outcome, LineEditor::Outcome::Bell);

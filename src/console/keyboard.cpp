@@ -95,6 +95,7 @@ LineEditor edit_entry() {
         switch (result.outcome) {
         case LineEditor::Outcome::Edited:
             echo.redraw(editor.text(), result.first_changed, result.old_length);
+            for (int i = 0; i < result.bells; ++i) machine().bell();
             break;
         case LineEditor::Outcome::Bell:
             machine().bell();

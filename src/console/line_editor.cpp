@@ -46,14 +46,14 @@ LineEditor::Result LineEditor::apply(const host::KeyPress& key) {
         return edited(old_position);
 
     case host::Key::Tab: {
+        // Each space is typed as a character key would be: one that finds the entry full beeps.
         const int spaces = tab_stop - position_ % tab_stop;
-        for (int i = 0; i < spaces; ++i) {
-            if (!type_character(' ')) {
-                if (position_ == old_position) return Result{Outcome::Bell};
-                return edited(old_position);
-            }
-        }
-        return edited(old_position);
+        int refused = 0;
+        for (int i = 0; i < spaces; ++i) refused += type_character(' ') ? 0 : 1;
+        if (refused == spaces) return Result{Outcome::Bell};
+        Result result = edited(old_position);
+        result.bells = refused;
+        return result;
     }
 
     case host::Key::Backspace:

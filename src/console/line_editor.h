@@ -24,6 +24,7 @@ public:
         Outcome outcome = Outcome::Unchanged;
         int first_changed = 0;  // for Edited: the first character to redraw
         int old_length = 0;     // for Edited: the length before the key, so freed cells can be blanked
+        int bells = 0;          // for Edited: the spaces of a Tab that found the entry full, each one beeps
     };
 
     Result apply(const host::KeyPress& key);
