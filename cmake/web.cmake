@@ -23,7 +23,7 @@ target_compile_options(velmirath-game PRIVATE ${web_compile_options})
 
 file(GLOB web_host_sources CONFIGURE_DEPENDS src/host/web_*.cpp)
 set(page_dir ${CMAKE_BINARY_DIR}/page)
-add_executable(velmirath-web ${web_host_sources} src/host/square_wave.cpp)
+add_executable(velmirath-web ${web_host_sources} src/host/square_wave.cpp src/host/real_clock.cpp)
 target_compile_options(velmirath-web PRIVATE ${web_compile_options})
 target_link_libraries(velmirath-web PRIVATE velmirath-game velmirath-warnings)
 set_target_properties(velmirath-web PROPERTIES OUTPUT_NAME velmirath SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page_dir})

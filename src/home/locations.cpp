@@ -6,47 +6,41 @@
 namespace home {
 namespace {
 
+using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 using screens::go_to;
 using screens::redraw;
 
-// The blank lines of the messages.
-constexpr std::string_view blank_25 = "                         ";
-constexpr std::string_view blank_26 = "                          ";
-constexpr std::string_view blank_28 = "                            ";
-constexpr std::string_view blank_30 = "                              ";
-constexpr std::string_view blank_44 = "                                            ";
+const ExamineMessage well{{"It is a water well.      ", blank(25), blank(25), blank(25), blank(25)}};
+const ExamineMessage tree{{"It is a tree.            ", blank(25), blank(25), blank(25), blank(25)}};
 
-const ExamineMessage well{{"It is a water well.      ", blank_25, blank_25, blank_25, blank_25}};
-const ExamineMessage tree{{"It is a tree.            ", blank_25, blank_25, blank_25, blank_25}};
-
-const ExamineMessage painting{{"It is a painting of a house.", blank_28, blank_28, blank_28, blank_28, blank_28}};
-const ExamineMessage house_table{{"It is a table.             ", blank_25, blank_25, blank_25, blank_25, blank_25}};
+const ExamineMessage painting{{"It is a painting of a house.", blank(28), blank(28), blank(28), blank(28), blank(28)}};
+const ExamineMessage house_table{{"It is a table.             ", blank(25), blank(25), blank(25), blank(25), blank(25)}};
 const ExamineMessage paper{{
     "You read the paper: The portal was very big,I walked near it when...",
     "The paper is old and you can't read the text.",
-    blank_44,
-    blank_44,
-    blank_44,
-    blank_44,
+    blank(44),
+    blank(44),
+    blank(44),
+    blank(44),
 }};
 
-const ExamineMessage trees{{"There are three trees.    ", blank_25, blank_25, blank_25, blank_25, blank_25}};
+const ExamineMessage trees{{"There are three trees.    ", blank(25), blank(25), blank(25), blank(25), blank(25)}};
 const ExamineMessage tower{
-    {"It is a big tower built by a mighty wizard.", blank_25, blank_25, blank_25, blank_25, blank_25}};
+    {"It is a big tower built by a mighty wizard.", blank(25), blank(25), blank(25), blank(25), blank(25)}};
 const ExamineMessage the_road{
-    {"It goes to the wizars tower.                ", blank_44, blank_44, blank_44, blank_44, blank_44}};
+    {"It goes to the wizars tower.                ", blank(44), blank(44), blank(44), blank(44), blank(44)}};
 
-const ExamineMessage glowing_marbles{{"They are glowing.        ", blank_25, blank_25, blank_25, blank_25}};
-const ExamineMessage door{{"The door is open.        ", blank_25, blank_25, blank_25, blank_25}};
+const ExamineMessage glowing_marbles{{"They are glowing.        ", blank(25), blank(25), blank(25), blank(25)}};
+const ExamineMessage door{{"The door is open.        ", blank(25), blank(25), blank(25), blank(25)}};
 
 const ExamineMessage tower_table{
-    {"There is two magic marbles on it.", "They are glowing.        ", blank_25, blank_25, blank_25}};
+    {"There is two magic marbles on it.", "They are glowing.        ", blank(25), blank(25), blank(25)}};
 
-const ExamineMessage wall{{"There is nothing special  ", "with it.                  ", blank_26, blank_26, blank_26}};
+const ExamineMessage wall{{"There is nothing special  ", "with it.                  ", blank(26), blank(26), blank(26)}};
 const ExamineMessage blue_lines{
-    {"They are glowing,like     ", "the marbles in the tower.   ", blank_26, blank_26, blank_26}};
+    {"They are glowing,like     ", "the marbles in the tower.   ", blank(26), blank(26), blank(26)}};
 
 const ExamineMessage pillars{{
     "There is a text on them.  ",
@@ -59,8 +53,8 @@ const ExamineMessage the_portal{{
     "There it is,in the darkness",
     "the portal that only 3 persons",
     "this far have seen.           ",
-    blank_30,
-    blank_30,
+    blank(30),
+    blank(30),
 }};
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "host/real_clock.h"
 #include "host/sdl_audio.h"
 #include "host/sdl_keys.h"
 #include "host/sdl_presentation.h"
@@ -23,9 +23,6 @@
 namespace host {
 namespace {
 
-constexpr std::int64_t nanos_per_second = 1'000'000'000;
-constexpr std::int64_t nanos_per_micro = 1'000;
-constexpr std::int64_t units_per_micro = Duration::period::den / 1'000'000;
 constexpr std::int64_t units_per_milli = Duration::period::den / 1'000;
 constexpr int longest_wait_ms = 3'600'000;   // an endless wait wakes once an hour, harmlessly
 constexpr int wait_without_wake_ms = 250;    // how often a wait looks for a signal if SDL cannot be woken
@@ -167,13 +164,6 @@ int wait_ms(Duration remaining, int longest_ms) {
 }
 
 }  // namespace
-
-Duration host_duration(std::chrono::nanoseconds elapsed) {
-    const std::int64_t seconds = elapsed.count() / nanos_per_second;
-    const std::int64_t nanos = elapsed.count() % nanos_per_second;
-    // The remainder's product stays below 1.2 × 10^15, far inside 64 bits.
-    return Duration{seconds * Duration::period::den + nanos * units_per_micro / nanos_per_micro};
-}
 
 class SdlHost::Window {
 public:
@@ -471,14 +461,7 @@ Event SdlHost::wait_event(std::optional<Instant> deadline) {
 
 Instant SdlHost::now() { return window_->elapsed(); }
 
-TimeOfDay SdlHost::time_of_day() {
-    const auto at = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % 1000;
-    return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis / 10)};
-}
+TimeOfDay SdlHost::time_of_day() { return local_time_of_day(); }
 
 void SdlHost::queue_sound(SoundEntry entry) {
     if (SdlSpeaker* speaker = window_->speaker()) speaker->queue(entry);

@@ -8,10 +8,6 @@
 
 namespace host {
 
-// A steady clock reading in host units, exact to a unit and free of overflow as far as Duration reaches
-// (about 89 days).
-Duration host_duration(std::chrono::nanoseconds elapsed);
-
 // The window's icon: the portal of the title screen, drawn by the game's own code when the program is built.
 Frame window_icon();
 

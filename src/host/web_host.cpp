@@ -5,16 +5,13 @@
 
 #include <array>
 #include <cstddef>
-#include <ctime>
 
+#include "host/real_clock.h"
 #include "host/web_audio.h"
 
 namespace host {
 namespace {
 
-constexpr std::int64_t nanos_per_second = 1'000'000'000;
-constexpr std::int64_t nanos_per_micro = 1'000;
-constexpr std::int64_t units_per_micro = Duration::period::den / 1'000'000;
 constexpr std::int64_t units_per_milli = Duration::period::den / 1'000;
 constexpr Duration pace_interval{4 * units_per_milli};  // paced frames at most 250 a second
 constexpr int character_bits = 8;  // a page key code: the host::Key value times 256 plus the character
@@ -103,22 +100,9 @@ Event WebHost::wait_event(std::optional<Instant> deadline) {
     }
 }
 
-Instant WebHost::now() {
-    const std::chrono::nanoseconds elapsed = std::chrono::steady_clock::now() - started_;
-    const std::int64_t seconds = elapsed.count() / nanos_per_second;
-    const std::int64_t nanos = elapsed.count() % nanos_per_second;
-    // Split so that the product stays far inside 64 bits however long the page has been open.
-    return Duration{seconds * Duration::period::den + nanos * units_per_micro / nanos_per_micro};
-}
+Instant WebHost::now() { return host_duration(std::chrono::steady_clock::now() - started_); }
 
-TimeOfDay WebHost::time_of_day() {
-    const auto at = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-    std::tm local{};
-    localtime_r(&seconds, &local);  // the browser's own time zone
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % 1000;
-    return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis / 10)};
-}
+TimeOfDay WebHost::time_of_day() { return local_time_of_day(); }  // in the browser's own time zone
 
 void WebHost::queue_sound(SoundEntry entry) { web_speaker::queue(entry); }
 

@@ -15,6 +15,11 @@ struct ExamineMessage {
     std::initializer_list<std::string_view> lines;
 };
 
+// The blank lines of examine messages, made only of spaces, which erase the menu and the picture under them.
+inline constexpr std::string_view widest_blank = "                                            ";  // 44
+static_assert(widest_blank.size() == 44);
+constexpr std::string_view blank(std::size_t width) { return widest_blank.substr(0, width); }
+
 struct Location;
 
 enum class ActionKind : std::uint8_t { go_to, examine, redraw, leave, special };

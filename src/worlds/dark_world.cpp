@@ -10,16 +10,14 @@
 namespace worlds {
 namespace {
 
+using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 
 constexpr std::int32_t refusal_wait_s = 99999;  // in practice, until a key is pressed
-constexpr std::string_view blank_28 = "                            ";
-constexpr std::string_view blank_30 = "                              ";
-
-const ExamineMessage ornitos{{"They grow in this world,    ", "like trees.                 ", blank_28, blank_28, blank_28}};
+const ExamineMessage ornitos{{"They grow in this world,    ", "like trees.                 ", blank(28), blank(28), blank(28)}};
 const ExamineMessage shining_cave{
-    {"There is a shining light       ", "comming out from it.          ", blank_30, blank_30, blank_30}};
+    {"There is a shining light       ", "comming out from it.          ", blank(30), blank(30), blank(30)}};
 
 screens::Action enter_the_cave() { ending::finale_screen(); }
 

@@ -6,16 +6,13 @@
 namespace worlds {
 namespace {
 
+using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 
-constexpr std::string_view blank_27 = "                           ";
-constexpr std::string_view blank_28 = "                            ";
-constexpr std::string_view blank_30 = "                              ";
-
-const ExamineMessage locked_door{{"The door is locked.        ", blank_27, blank_27, blank_27, blank_27}};
-const ExamineMessage pipes{{"The pipes go to the house.       ", blank_28, blank_28, blank_28, blank_28}};
-const ExamineMessage tank{{"It is something in it.       ", blank_30, blank_30, blank_30, blank_30}};
+const ExamineMessage locked_door{{"The door is locked.        ", blank(27), blank(27), blank(27), blank(27)}};
+const ExamineMessage pipes{{"The pipes go to the house.       ", blank(28), blank(28), blank(28), blank(28)}};
+const ExamineMessage tank{{"It is something in it.       ", blank(30), blank(30), blank(30), blank(30)}};
 
 const screens::Location tecknikus{
     .id = "tecknikus",

@@ -8,18 +8,16 @@
 namespace worlds {
 namespace {
 
+using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 
-constexpr std::string_view blank_28 = "                            ";
-constexpr std::string_view blank_30 = "                              ";
-
-const ExamineMessage green_trees{{"They are very nice and green.", blank_28, blank_28, blank_28, blank_28}};
-const ExamineMessage dark_cave{{"The cave is dark.             ", blank_30, blank_30, blank_30, blank_30}};
+const ExamineMessage green_trees{{"They are very nice and green.", blank(28), blank(28), blank(28), blank(28)}};
+const ExamineMessage dark_cave{{"The cave is dark.             ", blank(30), blank(30), blank(30), blank(30)}};
 const ExamineMessage leaf_taken{
-    {"It looks very special.      ", "You take a leaf from it.    ", blank_28, blank_28, blank_28}};
-const ExamineMessage leaf_held{{"You already have a leaf from it.", blank_28, blank_28, blank_28, blank_28}};
-const ExamineMessage tree_statues{{"They are looking like furs    ", blank_30, blank_30, blank_30, blank_30}};
+    {"It looks very special.      ", "You take a leaf from it.    ", blank(28), blank(28), blank(28)}};
+const ExamineMessage leaf_held{{"You already have a leaf from it.", blank(28), blank(28), blank(28), blank(28)}};
+const ExamineMessage tree_statues{{"They are looking like furs    ", blank(30), blank(30), blank(30), blank(30)}};
 
 screens::Action take_leaf();
 

@@ -1,0 +1,21 @@
+// The real clock's conversion into host units: exact, and without overflow over days of play.
+#include <gtest/gtest.h>
+
+#include "host/real_clock.h"
+
+namespace {
+
+TEST(RealClock, NanosecondsBecomeExactHostUnits) {
+    using std::chrono::nanoseconds;
+    // One host unit is 1/1193182 µs, so a nanosecond is 1193.182 units, cut down to a whole unit.
+    EXPECT_EQ(host::host_duration(nanoseconds{0}).count(), 0);
+    EXPECT_EQ(host::host_duration(nanoseconds{1}).count(), 1193);
+    EXPECT_EQ(host::host_duration(nanoseconds{1000}).count(), 1'193'182);
+    EXPECT_EQ(host::host_duration(nanoseconds{1'000'000'001}).count(), 1'193'182'000'000 + 1193);
+    // 80 days, where a product of the whole count would pass 64 bits.
+    const std::int64_t eighty_days_ns = 80LL * 24 * 3600 * 1'000'000'000 + 999'999'999;
+    EXPECT_EQ(host::host_duration(nanoseconds{eighty_days_ns}).count(),
+              80LL * 24 * 3600 * 1'193'182'000'000 + 999'999'999LL * 1'193'182 / 1000);
+}
+
+}  // namespace
