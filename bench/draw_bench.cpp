@@ -5,20 +5,20 @@
 #include <cstdint>
 #include <functional>
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/draw.h"
 #include "console/screen.h"
 #include "console/state.h"
 #include "ending/melt.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace {
 
-const host::HeadlessOptions no_trace{".", false};
+const replay::RunOptions no_trace{".", false};
 
 // Runs the benchmark's loop inside a headless console in the scene mode (the headless pace takes no time).
 void in_scene_mode(const std::function<void()>& loop) {
-    host::run_headless("", [&] {
+    replay::run_headless("", [&] {
         console::set_mode(console::scene_mode_code);
         loop();
     }, no_trace);
@@ -84,7 +84,7 @@ BENCHMARK(BM_FillScreen);
 
 // The logo's largest ring, through a window and clipped by a viewport.
 void BM_LogoCircle(benchmark::State& state) {
-    host::run_headless("", [&] {
+    replay::run_headless("", [&] {
         console::set_mode(console::logo_mode_code);
         console::set_viewport(80, 80, 200, 125, -1, 1, -1);
         console::set_window(-160.0F / 9.0F, -100.0F / 9.0F, 160.0F / 9.0F, 100.0F / 9.0F, 0);

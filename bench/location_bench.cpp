@@ -5,7 +5,7 @@
 #include <string>
 
 #include "home/locations.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 #include "screens/location.h"
 
 namespace {
@@ -30,13 +30,13 @@ std::string repeated(const std::string& commands, int times) {
 }
 
 constexpr int cycles_per_run = 1000;
-const host::HeadlessOptions no_trace{".", false};
+const replay::RunOptions no_trace{".", false};
 
 // One cycle of outside_house: clear, picture, title and menu, an entry of 0 that redraws it.
 void BM_LocationCycle(benchmark::State& state) {
     const std::string script = repeated("keys Enter\n", cycles_per_run);
     for (auto _ : state) {
-        const auto result = host::run_headless(script, [] { screens::walk(home::outside_house); }, no_trace);
+        const auto result = replay::run_headless(script, [] { screens::walk(home::outside_house); }, no_trace);
         benchmark::DoNotOptimize(result.status);
     }
     state.SetItemsProcessed(state.iterations() * cycles_per_run);
@@ -53,7 +53,7 @@ void BM_Walk(benchmark::State& state) {
     long growth_kib = 0;
     for (auto _ : state) {
         long before = 0;
-        const auto result = host::run_headless(script, [&] {
+        const auto result = replay::run_headless(script, [&] {
             before = resident_kib();  // the script is read by now
             screens::walk(home::outside_house);
         }, no_trace);

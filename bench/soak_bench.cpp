@@ -9,20 +9,20 @@
 #include <string>
 #include <string_view>
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/number_conversion.h"
 #include "console/screen.h"
 #include "console/state.h"
 #include "home/locations.h"
 #include "home/start_up.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 #include "screens/game_state.h"
 #include "screens/location.h"
 #include "worlds/worlds.h"
 
 namespace {
 
-const host::HeadlessOptions no_trace{".", false};
+const replay::RunOptions no_trace{".", false};
 
 std::string repeated(std::string_view commands, long times) {
     std::string script;
@@ -86,7 +86,7 @@ void BM_ScreenCycle(benchmark::State& state) {
     const Screen& screen = screens_of_the_game[static_cast<std::size_t>(state.range(0))];
     const std::string script = std::string(screen.to_the_screen) + repeated(screen.cycle, cycles_per_run);
     for (auto _ : state) {
-        const auto result = host::run_headless(script, [&] { screen.enter(); }, no_trace);
+        const auto result = replay::run_headless(script, [&] { screen.enter(); }, no_trace);
         benchmark::DoNotOptimize(result.status);
     }
     screens::has_leaf = 0;
@@ -98,7 +98,7 @@ BENCHMARK(BM_ScreenCycle)->DenseRange(0, static_cast<int>(screens_of_the_game.si
 // Each of the fourteen pictures drawn on a cleared screen.
 void BM_Picture(benchmark::State& state) {
     const art::Picture& picture = *art::all_pictures()[static_cast<std::size_t>(state.range(0))];
-    host::run_headless("", [&] {
+    replay::run_headless("", [&] {
         console::set_mode(console::scene_mode_code);
         for (auto _ : state) {
             console::clear_screen();
@@ -152,7 +152,7 @@ void BM_Playthrough(benchmark::State& state) {
     const std::filesystem::path snap_dir = std::filesystem::temp_directory_path() / "velmirath-bench-snapshots";
     std::filesystem::create_directories(snap_dir);
     for (auto _ : state) {
-        const auto result = host::run_headless(script, [] { home::start_up(); }, {snap_dir.string(), keep_trace});
+        const auto result = replay::run_headless(script, [] { home::start_up(); }, {snap_dir.string(), keep_trace});
         if (result.status != 0) state.SkipWithError("the playthrough did not end the game");
         benchmark::DoNotOptimize(result.trace.data());
     }
@@ -175,7 +175,7 @@ void BM_SoakMemory(benchmark::State& state) {
     long before_kib = 0;
     long after_kib = 0;
     for (auto _ : state) {
-        const auto result = host::run_headless(script, [&] {
+        const auto result = replay::run_headless(script, [&] {
             before_kib = status_kib("VmRSS");  // the script is read by now
             try {
                 screens::walk(home::outside_house);

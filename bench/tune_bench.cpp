@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/square_wave.h"
+#include "host/common/square_wave.h"
 
 namespace {
 

@@ -2,21 +2,7 @@
 
 include(GNUInstallDirs)
 
-# The icon is the title screen's portal, drawn by the game's own code: the window's table and every size of the
-# icon theme come from one tool, so the art exists only once, in the picture tables.
-add_executable(make-icon tools/make_icon.cpp)
-target_link_libraries(make-icon PRIVATE velmirath-headless velmirath-warnings)
-
 set(velmirath_icon_name velmirath)
-set(velmirath_window_icon_px 64)  # large enough for a task switcher; the desktop scales it further
-set(window_icon_source ${CMAKE_BINARY_DIR}/generated/window_icon.cpp)
-add_custom_command(
-  OUTPUT ${window_icon_source}
-  COMMAND make-icon table ${velmirath_window_icon_px} ${window_icon_source}
-  DEPENDS make-icon
-  COMMENT "Drawing the window's icon")
-target_sources(velmirath-sdl PRIVATE ${window_icon_source})
-
 set(velmirath_icon_sizes 16 24 32 48 64 128 256)  # the hicolor theme's usual application sizes
 set(velmirath_icon_files "")
 foreach(size_px IN LISTS velmirath_icon_sizes)

@@ -14,18 +14,16 @@ add_custom_command(
   COMMAND ${VELMIRATH_NATIVE_CXX} -std=c++20 -O1 ${CMAKE_SOURCE_DIR}/tools/psf_to_cpp.cpp -lz -o ${font_converter}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/psf_to_cpp.cpp
   COMMENT "Building the font converter for the build machine")
+add_custom_target(native-font-converter DEPENDS ${font_converter})
 
 # The host ends a game by unwinding to the page's entry, so everything is built with exceptions.
-set(web_compile_options -fexceptions)
+add_compile_options(-fexceptions)
 
-include(${CMAKE_SOURCE_DIR}/cmake/game.cmake)
-target_compile_options(velmirath-game PRIVATE ${web_compile_options})
+add_subdirectory(${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
 
-file(GLOB web_host_sources CONFIGURE_DEPENDS src/host/web_*.cpp)
 set(page_dir ${CMAKE_BINARY_DIR}/page)
-add_executable(velmirath-web ${web_host_sources} src/host/square_wave.cpp src/host/real_clock.cpp)
-target_compile_options(velmirath-web PRIVATE ${web_compile_options})
-target_link_libraries(velmirath-web PRIVATE velmirath-game velmirath-warnings)
+add_executable(velmirath-web src/programs/velmirath_web.cpp)
+target_link_libraries(velmirath-web PRIVATE velmirath-game velmirath-web-host velmirath-warnings)
 set_target_properties(velmirath-web PROPERTIES OUTPUT_NAME velmirath SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page_dir})
 target_link_options(velmirath-web PRIVATE
   -fexceptions

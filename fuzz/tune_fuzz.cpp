@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/tune.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void check_trace(const std::string& trace, int status) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > longest_notation) return 0;
     const std::string notation(reinterpret_cast<const char*>(data), size);
-    const host::HeadlessResult result = host::run_headless(script, [&] { console::play_tune(notation); });
+    const replay::RunResult result = replay::run_headless(script, [&] { console::play_tune(notation); });
     check_trace(result.trace, result.status);
     return 0;
 }

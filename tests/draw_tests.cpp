@@ -6,13 +6,14 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include "art/picture.h"
 #include "console/draw.h"
 #include "console/screen.h"
 #include "console/state.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace {
 
@@ -76,17 +77,17 @@ Points sorted(Points points) {
     return points;
 }
 
-host::HeadlessResult in_mode(int mode_code, const std::function<void()>& body, std::string_view script = "") {
-    return host::run_headless(script, [&] {
+replay::RunResult in_mode(int mode_code, const std::function<void()>& body, std::string_view script = "") {
+    return replay::run_headless(script, [&] {
         console::set_mode(mode_code);
         body();
     });
 }
 
-host::HeadlessResult in_scene_mode(const std::function<void()>& body) {
+replay::RunResult in_scene_mode(const std::function<void()>& body) {
     return in_mode(console::scene_mode_code, body);
 }
-host::HeadlessResult in_logo_mode(const std::function<void()>& body) { return in_mode(console::logo_mode_code, body); }
+replay::RunResult in_logo_mode(const std::function<void()>& body) { return in_mode(console::logo_mode_code, body); }
 
 Points line_pixels(int x1, int y1, int x2, int y2) {
     blank_screen();
@@ -261,7 +262,7 @@ TEST(DrawLine, ALineThatMissesTheScreenDrawsNothingAndIsNoError) {
             EXPECT_TRUE(line_pixels(c.a.x, c.a.y, c.b.x, c.b.y).empty());
         }
     });
-    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.status, std::nullopt);
 }
 
 TEST(DrawLine, IsClippedToTheViewport) {
@@ -430,7 +431,7 @@ TEST(SetViewport, RefusesNegativeFlatOrOversizedRectangles) {
         EXPECT_NE(result.trace.find(error_line("set_viewport")), std::string::npos) << result.trace;
     }
     const auto whole = in_mode(console::scene_mode_code, [] { console::set_viewport(0, 0, 639, 349, -1, -1, 0); });
-    EXPECT_EQ(whole.status, -1);
+    EXPECT_EQ(whole.status, std::nullopt);
 }
 
 // ---------------------------------------------------------------------------------------------- windows
@@ -642,14 +643,14 @@ TEST(GetBlock, RefusesABufferSmallerThanTheBlock) {
         int mode_code;
         int side_px;
         std::size_t words;
-        int status;
+        std::optional<int> status;  // none: drawn, no error
     };
     const std::vector<Case> cases = {
-        {console::scene_mode_code, 49, 688, -1},  // 4 + 4 * 7 * 49 = 1376 bytes
+        {console::scene_mode_code, 49, 688, std::nullopt},  // 4 + 4 * 7 * 49 = 1376 bytes
         {console::scene_mode_code, 49, 687, 1},
-        {console::scene_mode_code, 8, 2 + 16, -1},  // 4 + 4 * 1 * 8 = 36 bytes
+        {console::scene_mode_code, 8, 2 + 16, std::nullopt},  // 4 + 4 * 1 * 8 = 36 bytes
         {console::scene_mode_code, 9, 2 + 16, 1},
-        {console::logo_mode_code, 49, 321, -1},  // 4 + 13 * 49 = 641 bytes
+        {console::logo_mode_code, 49, 321, std::nullopt},  // 4 + 13 * 49 = 641 bytes
         {console::logo_mode_code, 49, 320, 1},
     };
     for (const Case& c : cases) {
@@ -722,13 +723,13 @@ TEST(PutBlock, TheBlockMustEndInsideTheClip) {
     struct Case {
         bool viewport;
         float x, y;
-        int status;
+        std::optional<int> status;  // none: put, no error
     };
     const std::vector<Case> cases = {
-        {false, 630.0F, 340.0F, -1},  // the bottom-right corner at (639, 349)
+        {false, 630.0F, 340.0F, std::nullopt},  // the bottom-right corner at (639, 349)
         {false, 631.0F, 340.0F, 1},
         {false, 630.0F, 341.0F, 1},
-        {true, 50.0F, 60.0F, -1},  // inside the viewport (40, 50)-(59, 69), corner at (59, 69)
+        {true, 50.0F, 60.0F, std::nullopt},  // inside the viewport (40, 50)-(59, 69), corner at (59, 69)
         {true, 51.0F, 60.0F, 1},
         {true, 50.0F, 61.0F, 1},
     };
@@ -796,7 +797,7 @@ const std::vector<Operation>& operations() {
 TEST(DrawingErrors, EveryOperationIsAnErrorInTheStartUpTextMode) {
     for (const Operation& op : operations()) {
         SCOPED_TRACE(std::string(op.name));
-        const auto result = host::run_headless(one_key, op.call);
+        const auto result = replay::run_headless(one_key, op.call);
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.trace.find(error_line(op.name)), std::string::npos) << result.trace;
     }
@@ -829,7 +830,7 @@ TEST(DrawingErrors, ColoursBeyondTheModeAndNegativeRadiiAreErrors) {
         console::draw_line(0, 0, 1, 1, 15);
         console::draw_circle(9, 9, 0.0F, 0);
     });
-    EXPECT_EQ(in_range.status, -1);
+    EXPECT_EQ(in_range.status, std::nullopt);
 }
 
 // ---------------------------------------------------------------------------------------------- pictures

@@ -6,7 +6,7 @@
 
 #include "home/locations.h"
 #include "home/start_up.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 #include "screens/game_state.h"
 #include "screens/location.h"
 #include "worlds/worlds.h"
@@ -34,7 +34,7 @@ std::string after(const std::string& trace, const std::string& marker) {
 
 // What the first print after the choice shows, when the player at `from` types the number.
 std::string first_print_after_choice(const Location& from, const std::string& number) {
-    const auto result = host::run_headless("type " + number + "\nkeys Enter", [&] { screens::walk(from); });
+    const auto result = replay::run_headless("type " + number + "\nkeys Enter", [&] { screens::walk(from); });
     const auto texts = printed(after(result.trace, " choice "));
     return texts.empty() ? std::string{} : texts.front();
 }
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         Exit{&home::world_selection, "-1", "1 1 15 \"To wich world?\""}));
 
 TEST(ExamineMessages, CoverTheirRowsAndKeepTheTypedNumberBelow) {
-    const auto result = host::run_headless("type 2\nkeys Enter", [] { screens::walk(home::portal); });
+    const auto result = replay::run_headless("type 2\nkeys Enter", [] { screens::walk(home::portal); });
     const auto texts = printed(after(result.trace, " choice 2\n"));
     const std::vector<std::string> pillars{
         "1 1 15 \"There is a text on them.  \"",  "2 1 15 \"Earth - The normal world.\"",
@@ -108,7 +108,7 @@ TEST(ExamineMessages, CoverTheirRowsAndKeepTheTypedNumberBelow) {
 }
 
 TEST(ExamineMessages, EnterThatEndsTheWaitRedrawsTheLocationTwice) {
-    const auto result = host::run_headless("type 2\nkeys Enter\nkeys Enter", [] { screens::walk(home::outside_house); });
+    const auto result = replay::run_headless("type 2\nkeys Enter\nkeys Enter", [] { screens::walk(home::outside_house); });
     const std::string rest = after(result.trace, "wait-end key\n");
     // The pending Enter gives an empty entry at once: 0, the otherwise action, a second drawing.
     EXPECT_NE(rest.find("entry \"\"\n0.000000 choice 0\n0.000000 cls\n"), std::string::npos) << rest;
@@ -116,14 +116,14 @@ TEST(ExamineMessages, EnterThatEndsTheWaitRedrawsTheLocationTwice) {
 }
 
 TEST(ExamineMessages, ADigitThatEndsTheWaitIsAlreadyTypedOnTheNewInputRow) {
-    const auto result = host::run_headless("type 2\nkeys Enter\ntype 3\nkeys Enter", [] { screens::walk(home::outside_house); });
+    const auto result = replay::run_headless("type 2\nkeys Enter\ntype 3\nkeys Enter", [] { screens::walk(home::outside_house); });
     EXPECT_NE(after(result.trace, "wait-end key\n").find("entry \"3\"\n0.000000 choice 3\n"), std::string::npos);
     EXPECT_NE(after(result.trace, "choice 3\n").find("print 1 1 15 \"The road.\""), std::string::npos);
 }
 
 TEST(DarkWorld, RefusesAPlayerWithoutTheLeaf) {
     screens::has_leaf = 0;
-    const auto result = host::run_headless("type 4\nkeys Enter\nkeys Enter", [] { screens::walk(home::world_selection); });
+    const auto result = replay::run_headless("type 4\nkeys Enter\nkeys Enter", [] { screens::walk(home::world_selection); });
     const std::string rest = after(result.trace, "choice 4\n");
     EXPECT_EQ(rest.find("0.000000 print 2 1 15 \"You must have the magic leaf to enter this world.\"\n"
                         "0.000000 print 3 1 15 \"Search in the other worlds.\"\n0.000000 wait-begin 1819982\n"
@@ -136,7 +136,7 @@ TEST(DarkWorld, RefusesAPlayerWithoutTheLeaf) {
 
 TEST(NatureWorld, TheCaveTreeGivesTheLeafOnceAndTheDarkWorldThenAdmits) {
     screens::has_leaf = 0;
-    const auto result = host::run_headless(
+    const auto result = replay::run_headless(
         "type 3\nkeys Enter\n"          // the nature world
         "type 1\nkeys Enter\n"          // into the cave
         "type 2\nkeys Enter\nkeys 2\n"  // the leaf; the 2 that ends the wait is typed on the new input row
@@ -170,9 +170,9 @@ TEST(Worlds, UnlistedNumbersFollowEachScreensOtherwise) {
     for (const Case c : {Case{worlds::metal_world, "type 0\nkeys Enter", nullptr},
                          Case{worlds::nature_world, "type 5\nkeys Enter", "1 1 15 \"Euraria cave.\""},
                          Case{worlds::dark_world, "type -1\nkeys Enter", nullptr}}) {
-        const auto result = host::run_headless(c.script, c.world);
+        const auto result = replay::run_headless(c.script, c.world);
         if (c.expected == nullptr) {
-            EXPECT_EQ(result.status, -1) << "the world returns to the world selection";
+            EXPECT_EQ(result.status, std::nullopt) << "the world returns to the world selection";
         } else {
             EXPECT_EQ(result.status, 3);
             EXPECT_EQ(printed(after(result.trace, "choice 5\n")).front(), c.expected);
@@ -183,7 +183,7 @@ TEST(Worlds, UnlistedNumbersFollowEachScreensOtherwise) {
 
 TEST(Ending, TheDarkWorldsCaveLeadsToTheFinaleTheCreditsAndExitZero) {
     screens::has_leaf = 1;
-    const auto result = host::run_headless("type 1\nkeys Enter\nwait 2\nkeys Enter\nwait 100", [] { worlds::dark_world(); });
+    const auto result = replay::run_headless("type 1\nkeys Enter\nwait 2\nkeys Enter\nwait 100", [] { worlds::dark_world(); });
     screens::has_leaf = 0;
     EXPECT_EQ(result.status, 0);
     const std::string ending = after(result.trace, "choice 1\n");

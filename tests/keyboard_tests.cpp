@@ -5,9 +5,10 @@
 #include <string>
 
 #include "console/keyboard.h"
+#include "console/type_ahead.h"
 #include "console/screen.h"
 #include "console/state.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ using console::state;
 bool contains(const std::string& trace, const std::string& part) { return trace.find(part) != std::string::npos; }
 
 // Runs body in the scene mode with keys from the script.
-host::HeadlessResult scene(std::string_view script, const std::function<void()>& body) {
-    return host::run_headless(script, [&] {
+replay::RunResult scene(std::string_view script, const std::function<void()>& body) {
+    return replay::run_headless(script, [&] {
         console::set_mode(console::scene_mode_code);
         body();
     });
@@ -85,7 +86,7 @@ TEST(WaitSeconds, AKeyAlreadyPendingDoesNotEndTheNextWait) {
     EXPECT_TRUE(contains(result.trace, "0.000000 wait-end key\n0.000000 wait-begin 55\n3.020897 wait-end timeout\n"))
         << result.trace;
     EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(state().type_ahead.count, 0);
+    EXPECT_EQ(state().type_ahead.size(), 0U);
 }
 
 TEST(TypeAhead, HoldsFifteenKeystrokesAndBeepsForMore) {

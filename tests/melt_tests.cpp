@@ -13,7 +13,7 @@
 #include "console/state.h"
 #include "ending/melt.h"
 #include "ending/random.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ constexpr int width_px = 640;
 constexpr int height_px = 350;
 
 // Runs body in the scene mode with the local time of day set; the key lets the first wait take the clock.
-host::HeadlessResult at_time_of_day(std::string_view clock, const std::function<void()>& body) {
+replay::RunResult at_time_of_day(std::string_view clock, const std::function<void()>& body) {
     const std::string script = "clock " + std::string(clock) + "\nkeys a\n";
-    return host::run_headless(script, [&] {
+    return replay::run_headless(script, [&] {
         console::set_mode(console::scene_mode_code);
         console::wait_seconds(1);
         body();
@@ -171,7 +171,7 @@ TEST(MeltScreen, MovesSevenHundredBlocksDownAndLeavesRowZeroTheRightColumnsAndTh
         ending::melt_screen();
         EXPECT_EQ(random_seed, seed_after);
     });
-    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.status, std::nullopt);
     EXPECT_EQ(result.trace.find("wait-begin", result.trace.find("wait-end")), std::string::npos) << result.trace;
 
     const Screen& after = state().pixels;

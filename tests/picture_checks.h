@@ -13,7 +13,7 @@
 
 #include "art/picture.h"
 #include "console/state.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace picture_checks {
 
@@ -136,11 +136,11 @@ inline std::uint8_t pixel(int x, int y) {
 
 // Draws the picture on the cleared scene screen, as a location does; no end point may raise an error.
 inline void draw_alone(const art::Picture& picture) {
-    const host::HeadlessResult result = host::run_headless("", [&picture] {
+    const replay::RunResult result = replay::run_headless("", [&picture] {
         console::set_mode(console::scene_mode_code);
         art::draw_picture(picture);
     });
-    ASSERT_EQ(result.status, -1) << picture.id;
+    ASSERT_EQ(result.status, std::nullopt) << picture.id;
 }
 
 struct PixelFact {

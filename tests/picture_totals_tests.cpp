@@ -1,7 +1,7 @@
 // All fourteen pictures together: the totals of segments, kinds, points, erasing strokes and off-screen ends.
 #include <gtest/gtest.h>
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace {
 

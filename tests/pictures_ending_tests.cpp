@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/draw.h"
 #include "console/screen.h"
 #include "console/state.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 #include "picture_checks.h"
 
 namespace {
@@ -267,7 +267,7 @@ TEST(EndingPictures, CreditsRingsShowAsBandsBorderedInTheNextRingsColour) {
 TEST(EndingPictures, CreditsBannerLeavesEverythingAroundItAsItWas) {
     // The banner is drawn over the credits text without a clear: only ring 1's rectangle changes.
     constexpr int text_colour = 5;  // a colour no picture uses
-    host::run_headless("", [] {
+    replay::run_headless("", [] {
         console::set_mode(scene_mode);
         console::fill_box(0, 0, screen_width_px - 1, screen_height_px - 1, text_colour);
         art::draw_picture(art::credits_art);

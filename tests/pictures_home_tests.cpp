@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/screen.h"
 #include "console/state.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 #include "picture_checks.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "console/state.h"
 #include "home/start_up.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(Playthrough, TheWholeGameGivesItsRecordedTrace) {
     const std::string expected = read_file(data + "/playthrough.trace");
     ASSERT_FALSE(script.empty());
     ASSERT_FALSE(expected.empty());
-    const auto result = host::run_headless(script, [] { home::start_up(); }, {::testing::TempDir(), true});
+    const auto result = replay::run_headless(script, [] { home::start_up(); }, {::testing::TempDir(), true});
     EXPECT_EQ(result.status, 0);
     if (result.trace != expected) {
         const std::string actual_path = ::testing::TempDir() + "playthrough.actual.trace";

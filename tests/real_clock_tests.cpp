@@ -1,7 +1,7 @@
 // The real clock's conversion into host units: exact, and without overflow over days of play.
 #include <gtest/gtest.h>
 
-#include "host/real_clock.h"
+#include "host/common/real_clock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/headless_script.h"
+#include "replay/script_parser.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string temp_script(const std::string& name, const std::string& text) {
 }
 
 TEST(ReplayScript, ReadsEveryCommand) {
-    const auto parsed = host::parse_script(
+    const auto parsed = replay::parse_script(
         "# a comment\n\n  keys a Enter Ctrl+C Shift F10 #\ntype  two spaces \nwait 0.25\nclock 12:00:00.50\n"
         "snap title-1\nsnap-at-exit end_2\n");
     ASSERT_FALSE(parsed.error);
@@ -62,7 +62,7 @@ TEST(ReplayScript, ReportsTheFirstBadLineByNumber) {
     for (const char* bad : {"jump", "keys", "keys Enterr", "keys ab", "wait", "wait -1", "wait 1.0000001", "wait 1s",
                             "wait .", "clock 24:00:00.00", "clock 12:00:00", "snap", "snap a/b",
                             "snap 12345678901234567890123456789012345678901234567890123456789012345", "snap a b"}) {
-        const auto parsed = host::parse_script(std::string("wait 1\n# fine\n") + bad + "\nwait 1\n");
+        const auto parsed = replay::parse_script(std::string("wait 1\n# fine\n") + bad + "\nwait 1\n");
         ASSERT_TRUE(parsed.error) << bad;
         EXPECT_EQ(parsed.error->line, 3) << bad;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sdl_keys.h"
+#include "host/sdl/keys.h"
 
 namespace host {
 namespace {

@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "host/sdl_presentation.h"
+#include "host/sdl/presentation.h"
+#include "host/common/frame_colours.h"
 
 namespace host {
 namespace {

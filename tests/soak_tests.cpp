@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@
 #include "console/state.h"
 #include "home/locations.h"
 #include "home/start_up.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
+#include "replay/run_headless.h"
 #include "screens/location.h"
 
 // Every allocation of the test binary goes through these; they count only while counting is on, so that
@@ -77,37 +79,22 @@ namespace {
 
 // Passes everything on to the headless host, and turns the allocation count on once the first
 // location cycle has read its number: from then on a cycle must not touch the heap.
-class CycleCountingHost final : public host::Host {
+// Counts the location cycles by their choices, and counts allocations from the end of the first one on.
+class CycleCounter final : public console::TraceSink {
 public:
-    explicit CycleCountingHost(host::Host& inner) : inner_(inner) {}
-
-    void present(const host::Frame& frame) override { inner_.present(frame); }
-    std::optional<host::KeyPress> poll_key() override { return inner_.poll_key(); }
-    host::Event wait_event(std::optional<host::Instant> deadline) override { return inner_.wait_event(deadline); }
-    host::Instant now() override { return inner_.now(); }
-    host::TimeOfDay time_of_day() override { return inner_.time_of_day(); }
-    void queue_sound(host::SoundEntry entry) override { inner_.queue_sound(entry); }
-    void bell() override { inner_.bell(); }
-    void pace(const host::Frame& frame) override { inner_.pace(frame); }
-    void trace(const host::TraceEvent& event) override {
-        if (event.kind == host::TraceKind::Choice && ++cycles_ == 1) counting = true;
-        inner_.trace(event);
+    void choice_read(int /*value*/) override {
+        if (++cycles_ == 1) counting = true;
     }
-    [[noreturn]] void end(int status) override {
-        counting = false;
-        inner_.end(status);
-        std::abort();  // a host's end() never returns
-    }
+    void program_ended(int /*status*/) override { counting = false; }
 
     long cycles() const { return cycles_; }
 
 private:
-    host::Host& inner_;
     long cycles_ = 0;
 };
 
 struct SoakRun {
-    int status = 0;
+    std::optional<int> status;  // none when the body returned
     long cycles = 0;
     long allocations_after_first_cycle = 0;
 };
@@ -116,17 +103,17 @@ template <typename Body>
 SoakRun soak(const std::string& script, Body body) {
     SoakRun run;
     allocations = 0;
-    const auto result = host::run_headless(script, [&] {
-        CycleCountingHost counting_host(console::machine());
-        console::attach(counting_host);
+    const auto result = replay::run_headless(script, [&] {
+        CycleCounter counter;
+        console::attach(console::machine(), &counter);
         try {
             body();
         } catch (...) {
-            run.cycles = counting_host.cycles();
+            run.cycles = counter.cycles();
             counting = false;
             throw;
         }
-        run.cycles = counting_host.cycles();
+        run.cycles = counter.cycles();
         counting = false;
     }, {".", false});
     counting = false;
@@ -249,7 +236,7 @@ TEST(Soak, AStormOfRandomKeysNeverEndsTheGameBadlyNorAllocatesPerCycle) {
         const SoakRun run = soak(random_key_script(seed, keys_per_storm), [] { home::start_up(); });
         // 0: the storm found the way to the end; 3: the keys ran out with the game still going.
         EXPECT_TRUE(run.status == 0 || run.status == host::HeadlessHost::script_end_status)
-            << "seed " << seed << " status " << run.status;
+            << "seed " << seed << " status " << run.status.value_or(-1);
         EXPECT_GT(run.cycles, 100) << "seed " << seed;
         EXPECT_EQ(run.allocations_after_first_cycle, 0) << "seed " << seed;
     }

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "host/square_wave.h"
+#include "host/common/square_wave.h"
 
 namespace {
 

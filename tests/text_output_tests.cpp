@@ -5,7 +5,7 @@
 
 #include "console/screen.h"
 #include "console/state.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ std::uint8_t pixel(int x, int y) { return state().pixels[static_cast<std::size_t
 void set_pixel(int x, int y, std::uint8_t colour) { state().pixels[static_cast<std::size_t>(y * scene_width + x)] = colour; }
 
 // Runs body in the scene mode on a fresh console.
-host::HeadlessResult in_scene_mode(const std::function<void()>& body) {
-    return host::run_headless("", [&] {
+replay::RunResult in_scene_mode(const std::function<void()>& body) {
+    return replay::run_headless("", [&] {
         console::set_mode(console::scene_mode_code);
         body();
     });
@@ -142,7 +142,7 @@ TEST(TextOutput, ClearScreenBlanksEveryRowAndHomesTheCursor) {
 }
 
 TEST(TextOutput, ModeChangesResetTheConsoleAndTraceOnlyRealChanges) {
-    const auto result = host::run_headless("", [] {
+    const auto result = replay::run_headless("", [] {
         console::set_mode(console::logo_mode_code);
         console::set_mode(console::logo_mode_code);
         console::locate(5, 40);
@@ -163,7 +163,7 @@ struct BadCall {
 class OutOfRange : public ::testing::TestWithParam<BadCall> {};
 
 TEST_P(OutOfRange, IsAnIllegalFunctionCallEndingWithStatusOne) {
-    const auto result = host::run_headless("keys Enter", [&] {
+    const auto result = replay::run_headless("keys Enter", [&] {
         console::set_mode(console::scene_mode_code);
         GetParam().call();
     });
@@ -190,7 +190,7 @@ TEST(TextOutput, LocateAcceptsTheLastRowAndItsColumns) {
         console::locate(25, 30);
         console::locate(25, 80);
     });
-    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.status, std::nullopt);
     EXPECT_EQ(cursor().row, 25);
     EXPECT_EQ(cursor().column, 80);
 }

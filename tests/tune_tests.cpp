@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "console/keyboard.h"
+#include "console/type_ahead.h"
 #include "console/screen.h"
 #include "console/state.h"
 #include "console/tune.h"
-#include "host/headless_host.h"
+#include "replay/run_headless.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ std::int64_t moment_of(const std::string& trace, const std::string& event, int o
 // Virtual time for every tune here to play out; time passes in the headless host only as its script says.
 constexpr const char* plenty_of_time = "wait 100";
 
-host::HeadlessResult play(const std::string& notation) {
-    return host::run_headless(plenty_of_time, [&] {
+replay::RunResult play(const std::string& notation) {
+    return replay::run_headless(plenty_of_time, [&] {
         console::reset_tune_player();
         console::play_tune(notation);
     });
@@ -90,9 +91,9 @@ TEST(TitleTune, QueuesItsNotesAtOnceAndReturnsAfter5940Ticks) {
         expected.insert(expected.end(), note->begin(), note->end());
     }
 
-    const host::HeadlessResult result = play("dcf.dcf.fcf.dcf>dcc.fed");
+    const replay::RunResult result = play("dcf.dcf.fcf.dcf>dcc.fed");
 
-    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.status, std::nullopt);
     EXPECT_EQ(sounds_of(result.trace), expected);
     for (const TraceLine& line : parse_trace(result.trace)) {
         if (line.event != "tune-end") {
@@ -104,13 +105,13 @@ TEST(TitleTune, QueuesItsNotesAtOnceAndReturnsAfter5940Ticks) {
 
 TEST(TitleTune, ReturnsAfter5940TicksFromAnyCallMoment) {
     const host::Instant called_at = host::Duration{123'456'789'012};
-    const host::HeadlessResult result = host::run_headless(plenty_of_time, [&] {
+    const replay::RunResult result = replay::run_headless(plenty_of_time, [&] {
         console::reset_tune_player();
         console::sleep_until(called_at);
         console::play_tune("dcf.dcf.fcf.dcf>dcc.fed");
         EXPECT_EQ(console::machine().now(), called_at + instant_of_ticks(5940));
     });
-    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.status, std::nullopt);
 }
 
 struct NotationCase {
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 class MalformedNotation : public testing::TestWithParam<const char*> {};
 
 TEST_P(MalformedNotation, IsAnIllegalFunctionCallThatEndsTheProgram) {
-    const host::HeadlessResult result = host::run_headless("keys a", [] {
+    const replay::RunResult result = replay::run_headless("keys a", [] {
         console::reset_tune_player();
         console::play_tune(GetParam(), console::Caller{"title_screen"});
         ADD_FAILURE() << "play_tune returned";
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Notation, MalformedNotation,
                                          "X", "H", "1", "P4.", "N1.", "C.8", "C#-", "C\nD", ",", "O4;C"));
 
 TEST(TuneSettings, PersistFromOneCallToTheNextUntilReset) {
-    const host::HeadlessResult result = host::run_headless(plenty_of_time, [] {
+    const replay::RunResult result = replay::run_headless(plenty_of_time, [] {
         console::reset_tune_player();
         console::play_tune("T240 L8 O5 MS");
         console::play_tune("C");
@@ -212,7 +213,7 @@ TEST(TuneSettings, PersistFromOneCallToTheNextUntilReset) {
 TEST(TuneQueue, ParsingWaitsWhileTheQueueIsFull) {
     // Twenty quarters make forty entries: the first 38 at once, then one for each entry that has played.
     std::string twenty_quarters(20, 'C');
-    const host::HeadlessResult result = play(twenty_quarters);
+    const replay::RunResult result = play(twenty_quarters);
     const std::vector<TraceLine> lines = parse_trace(result.trace);
     ASSERT_EQ(lines.size(), 41U) << result.trace;
     for (std::size_t i = 0; i < 38; ++i) EXPECT_EQ(lines[i].micros, 0) << i;
@@ -227,14 +228,14 @@ TEST(TuneQueue, ParsingWaitsWhileTheQueueIsFull) {
 TEST(TuneQueue, BackgroundReturnsOnceParsedEvenAfterWaitingForRoom) {
     std::string forty_legato_eighths = "MB ML L8";
     forty_legato_eighths.append(40, 'C');  // each one entry of 150 ticks
-    const host::HeadlessResult result = play(forty_legato_eighths);
+    const replay::RunResult result = play(forty_legato_eighths);
     EXPECT_EQ(moment_of(result.trace, "tone 1139 150", 39), micros_of_ticks(150));
     EXPECT_EQ(moment_of(result.trace, "tone 1139 150", 40), micros_of_ticks(300));
     EXPECT_EQ(moment_of(result.trace, "tune-end"), micros_of_ticks(300));
 }
 
 TEST(TuneQueue, ForegroundCallAfterABackgroundOneWaitsForBothTunes) {
-    const host::HeadlessResult result = host::run_headless(plenty_of_time, [] {
+    const replay::RunResult result = replay::run_headless(plenty_of_time, [] {
         console::reset_tune_player();
         console::play_tune("MB C");
         console::play_tune("MF D");
@@ -245,7 +246,7 @@ TEST(TuneQueue, ForegroundCallAfterABackgroundOneWaitsForBothTunes) {
 }
 
 TEST(TuneQueue, ForegroundCallWithoutNotesWaitsForTheSoundingEntriesOfAnEarlierTune) {
-    const host::HeadlessResult result = host::run_headless(plenty_of_time, [] {
+    const replay::RunResult result = replay::run_headless(plenty_of_time, [] {
         console::reset_tune_player();
         console::play_tune("MB C P4");
         console::play_tune("MF");
@@ -255,14 +256,14 @@ TEST(TuneQueue, ForegroundCallWithoutNotesWaitsForTheSoundingEntriesOfAnEarlierT
 
 TEST(TuneQueue, ATuneAfterTheQueueRanEmptyStartsAtItsOwnCall) {
     const host::Instant later = instant_of_ticks(1000);
-    const host::HeadlessResult result = host::run_headless(plenty_of_time, [&] {
+    const replay::RunResult result = replay::run_headless(plenty_of_time, [&] {
         console::reset_tune_player();
         console::play_tune("MB C");
         console::sleep_until(later);
         console::play_tune("MF C");
         EXPECT_EQ(console::machine().now(), later + instant_of_ticks(261));
     });
-    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.status, std::nullopt);
 }
 
 TEST(TuneQueue, ForegroundReturnIsOneTickBeforeAFinalPauseEnds) {
@@ -271,20 +272,20 @@ TEST(TuneQueue, ForegroundReturnIsOneTickBeforeAFinalPauseEnds) {
 }
 
 TEST(TuneQueue, TextWithoutNotesOnAnIdleSpeakerReturnsAtOnce) {
-    const host::HeadlessResult result = play("T200 O3 L2 MS >");
+    const replay::RunResult result = play("T200 O3 L2 MS >");
     EXPECT_EQ(sounds_of(result.trace), Sounds{});
     EXPECT_EQ(moment_of(result.trace, "tune-end"), 0);
 }
 
 TEST(TuneKeys, KeysPressedDuringTheTuneEndNothingAndAreReadByTheNextEntry) {
-    const host::HeadlessResult result = host::run_headless("wait 1\ntype 3\nwait 20\nkeys Enter", [] {
+    const replay::RunResult result = replay::run_headless("wait 1\ntype 3\nwait 20\nkeys Enter", [] {
         console::reset_tune_player();
         console::set_mode(console::scene_mode_code);
         console::play_tune("dcf.dcf.fcf.dcf>dcc.fed");
         console::wait_seconds(1);
         EXPECT_EQ(console::read_choice(""), 3);
     });
-    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.status, std::nullopt);
     EXPECT_EQ(moment_of(result.trace, "tune-end"), micros_of_ticks(5940));
     EXPECT_NE(result.trace.find("wait-end timeout"), std::string::npos) << result.trace;
     EXPECT_NE(result.trace.find("choice 3"), std::string::npos) << result.trace;

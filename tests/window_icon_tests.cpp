@@ -7,7 +7,7 @@
 
 #include "art/picture.h"
 #include "console/state.h"
-#include "host/sdl_host.h"
+#include "host/sdl/sdl_host.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/draw.h"
 #include "console/screen.h"
 #include "console/state.h"
-#include "host/headless_host.h"
-#include "host/headless_png.h"
+#include "replay/run_headless.h"
+#include "replay/snapshot_png.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Icon {
 };
 
 Icon draw_icon(int size_px) {
-    host::run_headless("", [size_px] {
+    replay::run_headless("", [size_px] {
         console::set_mode(console::scene_mode_code);
         console::set_viewport(0, 0, size_px - 1, size_px - 1, -1, -1, 0);
         console::set_window(crop_left_px, crop_top_px, crop_left_px + crop_width_px, crop_top_px + crop_height_px, 1);
@@ -65,7 +65,7 @@ Icon draw_icon(int size_px) {
 bool write_table(const std::string& path, const Icon& icon) {
     std::ofstream out(path);
     out << "// The window's icon, the portal of the title screen: written by make-icon when the program is built.\n"
-           "#include \"host/sdl_host.h\"\n\n"
+           "#include \"host/sdl/sdl_host.h\"\n\n"
            "namespace host {\nnamespace {\n\n"
            "constexpr int icon_size_px = "
         << icon.size_px << ";\n\nconstexpr std::uint8_t icon_pixels[] = {\n";
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     }
     const host::Frame frame{icon.size_px, icon.size_px, icon.pixels, icon.palette};
     std::string message;
-    if (!host::write_png(argv[3], frame, message)) {
+    if (!replay::write_png(argv[3], frame, message)) {
         std::cerr << "make-icon: " << message << '\n';
         return 1;
     }

@@ -17,7 +17,7 @@
 
 #include "console/state.h"
 #include "console/tune.h"
-#include "host/sdl_audio.h"
+#include "host/sdl/speaker.h"
 
 namespace {
 

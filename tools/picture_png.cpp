@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/screen.h"
 #include "console/state.h"
 #include "home/locations.h"
-#include "host/headless_host.h"
-#include "host/headless_png.h"
+#include "replay/run_headless.h"
+#include "replay/snapshot_png.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool with_text = argc == 4;
-    host::run_headless("", [&] {
+    replay::run_headless("", [&] {
         console::set_mode(console::scene_mode_code);
         art::draw_picture(*picture);
         const screens::Location* location = with_text ? location_showing(id) : nullptr;
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         }
     });
     std::string error;
-    if (!host::write_png(argv[2], console::frame(), error)) {
+    if (!replay::write_png(argv[2], console::frame(), error)) {
         std::cerr << "picture-png: " << error << '\n';
         return 1;
     }

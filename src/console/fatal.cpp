@@ -4,8 +4,9 @@
 #include <string>
 
 #include "console/keyboard.h"
-#include "console/screen.h"
 #include "console/state.h"
+#include "console/text_output.h"
+#include "console/type_ahead.h"
 
 namespace console {
 namespace {
@@ -37,12 +38,12 @@ void illegal_function_call(std::string_view operation, Caller caller) {
     message += operation;
     message += " from ";
     message += caller.function;
-    trace(host::TraceKind::Error, 0, 0, 0, message);
+    tracer().fatal_error(message);
     stop_with(message);
 }
 
 void break_program() {
-    trace(host::TraceKind::Break);
+    tracer().broken_off();
     stop_with("*Break*");
 }
 

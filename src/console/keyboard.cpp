@@ -6,6 +6,8 @@
 #include "console/number_conversion.h"
 #include "console/screen.h"
 #include "console/state.h"
+#include "console/text_output.h"
+#include "console/type_ahead.h"
 
 namespace console {
 namespace {
@@ -18,11 +20,8 @@ constexpr unsigned char lower_half_block_glyph = 220;   // the cursor while typi
 
 std::optional<host::KeyPress> take_keystroke() {
     TypeAhead& t = state().type_ahead;
-    if (t.count == 0) return std::nullopt;
-    const host::KeyPress key = t.keys[static_cast<std::size_t>(t.first)];
-    t.first = (t.first + 1) % TypeAhead::capacity;
-    --t.count;
-    return key;
+    if (t.empty()) return std::nullopt;
+    return t.pop_front();
 }
 
 // The next keystroke for number entry: the oldest in the type-ahead, else the next one pressed.
@@ -95,14 +94,14 @@ LineEditor edit_entry() {
         switch (result.outcome) {
         case LineEditor::Outcome::Edited:
             echo.redraw(editor.text(), result.first_changed, result.old_length);
-            for (int i = 0; i < result.bells; ++i) machine().bell();
+            for (int i = 0; i < result.bells; ++i) ring_bell();
             break;
         case LineEditor::Outcome::Bell:
-            machine().bell();
+            ring_bell();
             break;
         case LineEditor::Outcome::Done:
             echo.place_cursor_at(editor.position());
-            trace(host::TraceKind::Entry, 0, 0, 0, editor.text());
+            tracer().entry_ended(editor.text());
             newline();
             return editor;
         case LineEditor::Outcome::Break:
@@ -114,17 +113,18 @@ LineEditor edit_entry() {
     }
 }
 
-enum class AKey : std::uint8_t { ends_the_block, is_only_stored };
+// What a key pressed while the console blocks on the host does besides going into the type-ahead.
+enum class KeyPressDuringBlock : std::uint8_t { EndsTheBlock, IsOnlyStored };
 
 // Blocks on the host until the deadline, storing each key pressed meanwhile; a key may also end the block.
-WaitEnd block(std::optional<host::Instant> deadline, AKey a_key) {
+WaitEnd block_on_host(std::optional<host::Instant> deadline, KeyPressDuringBlock key_press) {
     for (;;) {
         present();
         const host::Event event = machine().wait_event(deadline);
         switch (event.kind) {
         case host::EventKind::KeyPress:
             store_keystroke(event.key);
-            if (a_key == AKey::ends_the_block) return WaitEnd::Key;
+            if (key_press == KeyPressDuringBlock::EndsTheBlock) return WaitEnd::Key;
             break;
         case host::EventKind::Timeout:
             return WaitEnd::Timeout;
@@ -144,13 +144,7 @@ void print_message_line(std::string_view message) {
 
 void store_keystroke(const host::KeyPress& key) {
     if (key.key == host::Key::Modifier) return;
-    TypeAhead& t = state().type_ahead;
-    if (t.count == TypeAhead::capacity) {
-        machine().bell();
-        return;
-    }
-    t.keys[static_cast<std::size_t>((t.first + t.count) % TypeAhead::capacity)] = key;
-    ++t.count;
+    if (!state().type_ahead.push_back(key)) ring_bell();
 }
 
 void collect_pending_keys() {
@@ -180,7 +174,7 @@ std::int16_t read_choice(std::string_view prompt) {
         const Conversion conversion = convert_entry(entry.text());
         switch (conversion.failure) {
         case ConversionFailure::None:
-            trace(host::TraceKind::Choice, conversion.value);
+            tracer().choice_read(conversion.value);
             return conversion.value;
         case ConversionFailure::RedoFromStart:
             newline();
@@ -206,15 +200,17 @@ std::uint32_t wait_ticks(std::int32_t seconds) {
 void wait_seconds(std::int32_t seconds) {
     const std::uint32_t ticks = wait_ticks(seconds);
     collect_pending_keys();  // keys pressed before the wait began do not end it
-    trace(host::TraceKind::WaitBegin, static_cast<int>(ticks));
+    tracer().wait_began(ticks);
     std::optional<host::Instant> deadline;
     if (ticks != 0) deadline = machine().now() + static_cast<std::int64_t>(ticks) * host::clock_tick;
     const WaitEnd end = wait_for_key_press(deadline);
-    trace(end == WaitEnd::Key ? host::TraceKind::WaitEndKey : host::TraceKind::WaitEndTimeout);
+    tracer().wait_ended(end);
 }
 
-WaitEnd wait_for_key_press(std::optional<host::Instant> deadline) { return block(deadline, AKey::ends_the_block); }
+WaitEnd wait_for_key_press(std::optional<host::Instant> deadline) {
+    return block_on_host(deadline, KeyPressDuringBlock::EndsTheBlock);
+}
 
-void sleep_until(host::Instant deadline) { block(deadline, AKey::is_only_stored); }
+void sleep_until(host::Instant deadline) { block_on_host(deadline, KeyPressDuringBlock::IsOnlyStored); }
 
 }  // namespace console

@@ -7,6 +7,7 @@
 #include "console/draw.h"
 #include "console/font.h"
 #include "console/state.h"
+#include "console/text_output.h"
 
 namespace console {
 namespace {
@@ -45,7 +46,7 @@ void scroll_text_rows() {
     std::uint8_t* top = pixel_row((scroll_top_row - 1) * h);
     std::memmove(top, top + row_bytes, row_bytes * static_cast<std::size_t>(scroll_bottom_row - scroll_top_row));
     std::memset(pixel_row((scroll_bottom_row - 1) * h), 0, row_bytes);
-    trace(host::TraceKind::Scroll);
+    tracer().rows_scrolled();
 }
 
 void require_graphics_mode(std::string_view operation, Caller caller) {
@@ -73,7 +74,7 @@ void set_mode(int mode_code, Caller caller) {
     s.row = 1;
     s.column = 1;
     reset_drawing_state();
-    trace(host::TraceKind::Mode, mode_code);
+    tracer().mode_changed(mode_code);
 }
 
 void clear_screen() {
@@ -85,7 +86,7 @@ void clear_screen() {
         s.row = 1;
         s.column = 1;
     }
-    trace(host::TraceKind::Cls);
+    tracer().screen_cleared();
 }
 
 void locate(int row, int column, Caller caller) {
@@ -140,9 +141,9 @@ void trace_print(std::string_view text) {
     if (s.column > current_geometry().columns && !text.empty()) {
         // The first character wraps to a new row before it is painted.
         const int row = s.row < scroll_bottom_row ? s.row + 1 : scroll_bottom_row;
-        trace(host::TraceKind::Print, row, 1, s.text_colour, text);
+        tracer().text_printed(row, 1, s.text_colour, text);
     } else {
-        trace(host::TraceKind::Print, s.row, s.column, s.text_colour, text);
+        tracer().text_printed(s.row, s.column, s.text_colour, text);
     }
 }
 

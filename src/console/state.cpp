@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "console/timing.h"
 #include "console/tune.h"
 
 namespace console {
@@ -65,6 +66,7 @@ const ModeGeometry scene_geometry{
 };
 
 State the_console;
+TraceSink no_trace;
 
 }  // namespace
 
@@ -82,15 +84,26 @@ const ModeGeometry& geometry(Mode mode) {
 
 State& state() { return the_console; }
 
-void attach(host::Host& machine) {
+void attach(host::Host& machine, TraceSink* sink) {
     the_console = State{};
     the_console.host = &machine;
+    the_console.trace = sink != nullptr ? sink : &no_trace;
     reset_tune_player();
 }
 
 host::Host& machine() {
     assert(the_console.host != nullptr);
     return *the_console.host;
+}
+
+TraceSink& tracer() {
+    assert(the_console.trace != nullptr);
+    return *the_console.trace;
+}
+
+void ring_bell() {
+    tracer().bell_rang();
+    machine().bell();
 }
 
 const ModeGeometry& current_geometry() { return geometry(the_console.mode); }
@@ -108,8 +121,13 @@ host::Frame frame() {
 
 void present() { machine().present(frame()); }
 
+void show_paced() { machine().pace(frame()); }
+
+host::TimeOfDay time_of_day() { return machine().time_of_day(); }
+
 void leave_program(int status) {
     present();
+    tracer().program_ended(status);
     the_console.mode = Mode::StartupText;
     the_console.row = 1;
     the_console.column = 1;

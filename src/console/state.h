@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <span>
 
+#include "base/ring_buffer.h"
+#include "console/attach.h"
+#include "console/screen.h"
+#include "console/trace.h"
 #include "host/host.h"
 
 namespace console {
 
 enum class Mode : std::uint8_t { StartupText, Logo, Scene };
-
-inline constexpr int logo_mode_code = 1;
-inline constexpr int scene_mode_code = 9;
 
 inline constexpr int text_rows = 25;
 inline constexpr int scroll_top_row = 1;
@@ -69,13 +70,8 @@ struct DrawingState {
     int cursor_y = 0;
 };
 
-// The keyboard buffer of pending keystrokes, oldest first.
-struct TypeAhead {
-    static constexpr int capacity = 15;  // keystrokes, as the PC's keyboard buffer
-    std::array<host::KeyPress, capacity> keys{};
-    int first = 0;
-    int count = 0;
-};
+// The keyboard buffer of pending keystrokes, oldest first: 15 keystrokes, as the PC's keyboard buffer.
+using TypeAhead = base::RingBuffer<host::KeyPress, 15>;
 
 // The input cursor of number entry while it shows: a glyph drawn by exclusive-or into one cell.
 struct EntryCursor {
@@ -87,6 +83,7 @@ struct EntryCursor {
 
 struct State {
     host::Host* host = nullptr;
+    TraceSink* trace = nullptr;  // never null once attached
     Mode mode = Mode::StartupText;
     std::array<std::uint8_t, max_width_px * max_height_px> pixels{};
     int row = 1;  // the text cursor, 1-based; the column may be one past the last
@@ -99,10 +96,10 @@ struct State {
     int exit_status_on_close = 0;  // closing the window ends the program with this status
 };
 
-// The console of the run. attach() starts it afresh, in the start-up text mode, on the given host.
+// The console of the run, as attach() started it.
 State& state();
-void attach(host::Host& machine);
 host::Host& machine();
+TraceSink& tracer();
 
 const ModeGeometry& current_geometry();
 host::Frame frame();
@@ -116,8 +113,7 @@ void present();
 // Resets the drawing state for the whole screen of the mode in force (no viewport, no window).
 void reset_drawing_state();
 
-inline void trace(host::TraceKind kind, int a = 0, int b = 0, int c = 0, std::string_view text = {}) {
-    machine().trace(host::TraceEvent{kind, a, b, c, text});
-}
+// Sounds the warning beep, noted in the trace.
+void ring_bell();
 
 }  // namespace console

@@ -1,8 +1,7 @@
 // The credits, then the melt, then the end of the program.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "console/state.h"
 #include "ending/ending.h"
 #include "ending/melt.h"
 

@@ -1,8 +1,7 @@
 // The finale: the superpowerball found.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "console/state.h"
 #include "ending/ending.h"
 
 namespace ending {

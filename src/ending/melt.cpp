@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "console/draw.h"
-#include "console/state.h"
+#include "console/timing.h"
 #include "ending/random.h"
 
 namespace ending {
@@ -43,7 +43,7 @@ void melt_screen() {
         console::put_block(x, y + 1.0F, melt_block, replace_action);
         ++steps_done;
         if (steps_done * melt_frames / melt_steps != (steps_done - 1) * melt_frames / melt_steps) {
-            console::machine().pace(console::frame());
+            console::show_paced();
         }
     }
 }

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "console/state.h"
+#include "console/timing.h"
 
 namespace ending {
 namespace {
@@ -22,7 +22,7 @@ constexpr int hundredths_per_second = 100;
 std::uint32_t random_seed = random_start_state;
 
 float clock_seconds() {
-    const host::TimeOfDay t = console::machine().time_of_day();
+    const host::TimeOfDay t = console::time_of_day();
     const std::int32_t hundredths =
         ((t.hours * minutes_per_hour + t.minutes) * seconds_per_minute + t.seconds) * hundredths_per_second +
         t.hundredths;

@@ -1,7 +1,7 @@
 // The home world: a house with a well and a tree, a road to the wizard's tower, the cave below it, the portal.
 #include "home/locations.h"
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace home {
 namespace {

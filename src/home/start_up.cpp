@@ -1,11 +1,10 @@
 // The start-up: the studio logo, the title screen with its tune, then the first location.
 #include "home/start_up.h"
 
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/draw.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "console/state.h"
 #include "console/tune.h"
 #include "home/locations.h"
 #include "screens/game_state.h"

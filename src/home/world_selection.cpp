@@ -1,5 +1,5 @@
 // The world selection behind the portal: home, or one of the three other worlds.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "home/locations.h"
 #include "worlds/worlds.h"
 

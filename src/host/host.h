@@ -1,25 +1,13 @@
 // The few things the console needs from the machine: the frame out, key events and deadlines in, clocks, sound, exit.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
+
+#include "host/units.h"
 
 namespace host {
-
-// One unit is 1/1193182 of a microsecond, so that the PC timer's cycles (1193182 a second) and the
-// microseconds of a replay script are both whole numbers of it and every deadline is exact.
-using Duration = std::chrono::duration<std::int64_t, std::ratio<1, 1'193'182'000'000>>;
-
-// Time since the host started.
-using Instant = Duration;
-
-inline constexpr std::int64_t timer_cycles_per_second = 1'193'182;
-inline constexpr Duration timer_cycle{1'000'000};
-inline constexpr Duration clock_tick = 65536 * timer_cycle;  // the periodic interrupt of waits
-inline constexpr Duration tune_tick = 2048 * timer_cycle;    // the faster interrupt while a tune plays
 
 struct Rgb {
     std::uint8_t red = 0;
@@ -79,34 +67,10 @@ struct TimeOfDay {
     int hundredths = 0;
 };
 
-// One entry of the speaker's queue: a tone of 1193180 / divisor Hz, or silence for divisor 0.
+// One entry of the speaker's queue: a tone of speaker_clock_hz / divisor Hz, or silence for divisor 0.
 struct SoundEntry {
     std::uint16_t divisor = 0;
     std::uint16_t ticks = 0;  // of tune_tick each
-};
-
-// What the console does that a replay trace shows. The numbers mean what the kind says.
-enum class TraceKind : std::uint8_t {
-    Mode,       // a: the mode code
-    Cls,
-    Print,      // a: row, b: column, c: colour, text
-    Scroll,
-    Entry,      // text
-    Choice,     // a: the value
-    WaitBegin,  // a: ticks, 0 without a limit
-    WaitEndKey,
-    WaitEndTimeout,
-    TuneEnd,
-    Error,  // text: the message
-    Break,
-};
-
-struct TraceEvent {
-    TraceKind kind = TraceKind::Cls;
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    std::string_view text;
 };
 
 // Thrown by a host's end() to unwind the game to the host's caller, which returns the status.
@@ -139,9 +103,6 @@ public:
 
     // Shows the frame and gives the eye a moment, for effects that run without waiting.
     virtual void pace(const Frame& frame) = 0;
-
-    // Notes what the console did, for a trace. Hosts that keep no trace ignore it.
-    virtual void trace(const TraceEvent& /*event*/) {}
 
     // Leaves the graphics display and ends the program. The console has presented its last frame.
     [[noreturn]] virtual void end(int status) = 0;

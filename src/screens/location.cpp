@@ -3,7 +3,6 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "console/state.h"
 
 namespace screens {
 namespace {

@@ -1,5 +1,5 @@
 // Demror, the dark world, closed to a player without the magic leaf; its cave leads to the finale.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "ending/ending.h"

@@ -1,5 +1,5 @@
 // Tecknikus, the metal world: one screen with three things to look at.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "screens/location.h"
 #include "worlds/worlds.h"
 

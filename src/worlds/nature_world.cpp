@@ -1,5 +1,5 @@
 // Euraria, the nature world, and its cave, where the tree gives the magic leaf.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 #include "console/keyboard.h"
 #include "screens/game_state.h"
 #include "screens/location.h"

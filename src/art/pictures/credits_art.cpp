@@ -1,5 +1,5 @@
 // The picture credits_art: the banner of the credits screen, eight nested rings bevelled in each other's colours.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

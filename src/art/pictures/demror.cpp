@@ -1,5 +1,5 @@
 // The picture demror: the dark world's cave with its shining light, the ground and three ornitos.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

@@ -1,5 +1,5 @@
 // The picture euraria: the nature world's rocky hill with the cave and its light, the ground and two trees.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

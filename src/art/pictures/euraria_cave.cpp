@@ -1,5 +1,5 @@
 // The picture euraria_cave: the corridor up the steps to the leaf tree, between two tree statues in their cases.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

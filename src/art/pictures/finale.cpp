@@ -1,5 +1,5 @@
 // The picture finale: the hall of the superpowerball, the ball held up by its holder on a plinth.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

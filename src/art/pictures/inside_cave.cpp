@@ -1,5 +1,5 @@
 // The picture inside_cave: the tunnel below the tower, light at its far opening and the panel of blue lines.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

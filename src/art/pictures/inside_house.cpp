@@ -1,5 +1,5 @@
 // The picture inside_house: the room seen from its open front, with door, window, table, painting and paper.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

@@ -1,5 +1,5 @@
 // The picture inside_tower: the tower's room with the marble table, the trapdoor to the stairs and a window.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

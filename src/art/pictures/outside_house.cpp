@@ -1,5 +1,5 @@
 // The picture outside_house: the house on its lawn, the well and the tree at the left edge.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

@@ -1,5 +1,5 @@
 // The picture outside_tower: the foot of the wizard's tower with its door and a glowing marble at each side.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

@@ -1,5 +1,5 @@
 // The picture portal: a doorway on a platform between two lamp pillars, with a star on top.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

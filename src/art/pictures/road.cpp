@@ -1,5 +1,5 @@
 // The picture road: the road to the horizon, the ridge, the tower on its mountain, a bridge, a rock and trees.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

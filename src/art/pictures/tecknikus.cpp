@@ -1,5 +1,5 @@
 // The picture tecknikus: the metal world's house on its raised floor, the tank and the big pipe.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

@@ -1,5 +1,5 @@
 // The picture world_select: four framed panels, one per world, and the drawn digits 1 to 4 pointing at them.
-#include "art/pictures.h"
+#include "art/picture_tables.h"
 
 namespace art {
 namespace {

@@ -1,0 +1,33 @@
+// The real machine's clocks, as the window and browser hosts read them.
+#include "host/common/real_clock.h"
+
+#include <ctime>
+
+namespace host {
+namespace {
+
+constexpr std::int64_t nanos_per_second = 1'000'000'000;
+constexpr std::int64_t nanos_per_micro = 1'000;
+constexpr std::int64_t millis_per_second = 1'000;
+constexpr std::int64_t millis_per_hundredth = 10;
+
+}  // namespace
+
+Duration host_duration(std::chrono::nanoseconds elapsed) {
+    const std::int64_t seconds = elapsed.count() / nanos_per_second;
+    const std::int64_t nanos = elapsed.count() % nanos_per_second;
+    // Split so that the remainder's product stays below 1.2 × 10^15, far inside 64 bits.
+    return Duration{seconds * Duration::period::den + nanos * units_per_micro / nanos_per_micro};
+}
+
+TimeOfDay local_time_of_day() {
+    const auto at = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % millis_per_second;
+    return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis / millis_per_hundredth)};
+}
+
+}  // namespace host

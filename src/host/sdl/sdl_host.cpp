@@ -1,0 +1,274 @@
+// The window host: the frame in a resizable window, keys and close requests from SDL, the steady clock, the speaker.
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/common/frame_colours.h"
+#include "host/common/pacer.h"
+#include "host/common/real_clock.h"
+#include "host/sdl/display_check.h"
+#include "host/sdl/keys.h"
+#include "host/sdl/presentation.h"
+#include "host/sdl/renderer.h"
+#include "host/sdl/speaker.h"
+#include "host/sdl/termination_signals.h"
+
+namespace host {
+namespace {
+
+constexpr int longest_wait_ms = 3'600'000;   // an endless wait wakes once an hour, harmlessly
+constexpr int wait_without_wake_ms = 250;    // how often a wait looks for a signal if SDL cannot be woken
+constexpr PixelSize fallback_usable{1280, 960};  // when the desktop's size cannot be read
+constexpr int smallest_window_width = 320;  // the logo mode's width, at 4:3
+constexpr int smallest_window_height = 240;
+constexpr const char* window_title = "Velmirath";
+constexpr int argb_bits_per_pixel = 32;
+
+// Milliseconds to wait for a remaining duration, rounded up so that the wait never ends before its deadline.
+int wait_ms(Duration remaining, int longest_ms) {
+    const std::int64_t ms = millis_rounded_up(remaining);
+    if (ms < 1) return 1;
+    return ms > longest_ms ? longest_ms : static_cast<int>(ms);
+}
+
+// Ends the program with the shell's status for the signal, if one has come.
+void end_on_signal(Host& host) {
+    if (const int signal_number = termination_signals::received()) {
+        host.end(termination_signals::status_base + signal_number);
+    }
+}
+
+}  // namespace
+
+class SdlHost::Session {
+public:
+    Session();
+    ~Session() { shut_down(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Instant elapsed() const { return host_duration(std::chrono::steady_clock::now() - started_); }
+
+    void show(const Frame& frame);
+    void take_queued_events();
+    void wait_for_event(int timeout_ms);
+    std::optional<KeyPress> take_key() { return keys_.take(); }
+    bool close_requested() const { return close_requested_; }
+    int longest_wait() const { return wake_event_type_ != 0 ? longest_wait_ms : wait_without_wake_ms; }
+    void pause_for_pace();
+    SdlSpeaker* speaker() { return speaker_ ? &*speaker_ : nullptr; }
+    void shut_down();
+
+private:
+    [[noreturn]] void fail(const char* what);
+    void set_icon();
+    void handle(const SDL_Event& event);
+    void toggle_fullscreen();
+
+    const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    bool sdl_running_ = false;
+    SDL_Window* window_ = nullptr;
+    FrameRenderer renderer_;
+    bool needs_redraw_ = false;
+    Pacer pacer_;
+    bool close_requested_ = false;
+    Uint32 wake_event_type_ = 0;
+    KeyPairing keys_;
+    std::optional<SdlSpeaker> speaker_;
+};
+
+SdlHost::Session::Session() {
+    termination_signals::start();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the signals are ours: they end the program, not close it
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game may wait hours for a key on a still screen
+    // Without a desktop to name, SDL's probing only adds messages of its own before it finds nothing.
+    if (!desktop_named()) refuse_without_display();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
+    sdl_running_ = true;
+
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || !display_is_visible_or_asked_for(driver)) {
+        shut_down();
+        refuse_without_display();
+    }
+
+    PixelSize usable = fallback_usable;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) usable = {bounds.w, bounds.h};
+    const PixelSize size = initial_window_size(usable);
+    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px,
+                               size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
+    set_icon();
+
+    if (!renderer_.create(window_)) fail("cannot draw into the window");
+
+    SDL_StartTextInput();
+    const Uint32 registered = SDL_RegisterEvents(1);
+    if (registered != static_cast<Uint32>(-1)) wake_event_type_ = registered;
+    termination_signals::wake_with(wake_event_type_);
+
+    renderer_.redraw();  // black, as the start-up text mode shows, while the speaker opens
+
+    speaker_.emplace();
+    speaker_->open();
+}
+
+void SdlHost::Session::fail(const char* what) {
+    std::fprintf(stderr, "velmirath: %s: %s\n", what, SDL_GetError());
+    shut_down();
+    throw ProgramEnd{1};
+}
+
+void SdlHost::Session::set_icon() {
+    const Frame icon = window_icon();
+    std::vector<std::uint32_t> argb(icon.pixels.size());
+    convert_to_argb(icon, argb);
+    const int pitch_bytes = icon.width_px * static_cast<int>(sizeof(std::uint32_t));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icon.width_px, icon.height_px,
+                                                              argb_bits_per_pixel, pitch_bytes,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;  // a window without its icon still plays
+    SDL_SetWindowIcon(window_, surface);  // takes a copy of the pixels
+    SDL_FreeSurface(surface);
+}
+
+void SdlHost::Session::shut_down() {
+    if (!sdl_running_) return;
+    termination_signals::wake_with(0);
+    speaker_.reset();
+    renderer_.destroy();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_Quit();
+    sdl_running_ = false;
+}
+
+void SdlHost::Session::show(const Frame& frame) {
+    needs_redraw_ = false;
+    renderer_.show(frame);
+}
+
+void SdlHost::Session::toggle_fullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    needs_redraw_ = true;
+}
+
+void SdlHost::Session::handle(const SDL_Event& event) {
+    if (keys_.feed(event) == KeyboardRequest::ToggleFullscreen) toggle_fullscreen();
+    switch (event.type) {
+    case SDL_QUIT:
+        close_requested_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            close_requested_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            needs_redraw_ = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        needs_redraw_ = true;
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        renderer_.forget_textures();
+        needs_redraw_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlHost::Session::take_queued_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) handle(event);
+    keys_.queue_drained();
+    if (needs_redraw_) {
+        needs_redraw_ = false;
+        renderer_.redraw();
+    }
+}
+
+void SdlHost::Session::wait_for_event(int timeout_ms) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
+}
+
+void SdlHost::Session::pause_for_pace() {
+    SDL_PumpEvents();  // keeps the window answering the desktop; the events stay queued for later
+    const Instant at = elapsed();
+    if (const auto sleep_until = pacer_.next_step(at)) {
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(*sleep_until - at));
+    }
+}
+
+SdlHost::SdlHost() : session_(std::make_unique<Session>()) {}
+
+SdlHost::~SdlHost() = default;
+
+void SdlHost::present(const Frame& frame) { session_->show(frame); }
+
+std::optional<KeyPress> SdlHost::poll_key() {
+    end_on_signal(*this);
+    session_->take_queued_events();
+    return session_->take_key();
+}
+
+Event SdlHost::wait_event(std::optional<Instant> deadline) {
+    for (;;) {
+        end_on_signal(*this);
+        session_->take_queued_events();
+        if (const auto key = session_->take_key()) return Event{EventKind::KeyPress, *key};
+        if (session_->close_requested()) return Event{EventKind::CloseRequest, {}};
+        int timeout_ms = session_->longest_wait();
+        if (deadline) {
+            const Instant at = now();
+            if (at >= *deadline) return Event{EventKind::Timeout, {}};
+            timeout_ms = wait_ms(*deadline - at, timeout_ms);
+        }
+        session_->wait_for_event(timeout_ms);
+    }
+}
+
+Instant SdlHost::now() { return session_->elapsed(); }
+
+TimeOfDay SdlHost::time_of_day() { return local_time_of_day(); }
+
+void SdlHost::queue_sound(SoundEntry entry) {
+    if (SdlSpeaker* speaker = session_->speaker()) speaker->queue(entry);
+}
+
+void SdlHost::bell() {
+    if (SdlSpeaker* speaker = session_->speaker()) speaker->bell();
+}
+
+void SdlHost::pace(const Frame& frame) {
+    session_->show(frame);
+    end_on_signal(*this);
+    session_->pause_for_pace();
+}
+
+void SdlHost::end(int status) {
+    session_->shut_down();
+    throw ProgramEnd{status};
+}
+
+}  // namespace host

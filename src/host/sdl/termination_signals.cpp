@@ -1,0 +1,73 @@
+// SIGINT and SIGTERM for the window host: taken by a thread of their own, so that nothing runs in signal context.
+#include "host/sdl/termination_signals.h"
+
+#include <SDL.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+namespace host::termination_signals {
+namespace {
+
+class Watcher {
+public:
+    static Watcher& instance() {
+        // Never destroyed: the watching thread may still wait in sigwait while the program returns from main.
+        static Watcher* const watcher = new Watcher;
+        return *watcher;
+    }
+
+    void start() {
+        const std::lock_guard lock(mutex_);
+        if (started_) return;
+        started_ = true;
+        sigemptyset(&signals_);
+        sigaddset(&signals_, SIGINT);
+        sigaddset(&signals_, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+        std::thread([this] { watch(); }).detach();
+    }
+
+    void wake_with(std::uint32_t event_type) {
+        const std::lock_guard lock(mutex_);
+        wake_event_type_ = event_type;
+    }
+
+    int received() const { return received_.load(); }
+
+private:
+    Watcher() = default;
+
+    void watch() {
+        for (;;) {
+            int signal_number = 0;
+            if (sigwait(&signals_, &signal_number) != 0) continue;
+            int none = 0;
+            received_.compare_exchange_strong(none, signal_number);
+            const std::lock_guard lock(mutex_);
+            if (wake_event_type_ == 0) continue;
+            SDL_Event wake{};
+            wake.type = wake_event_type_;
+            SDL_PushEvent(&wake);
+        }
+    }
+
+    std::mutex mutex_;
+    sigset_t signals_{};
+    bool started_ = false;
+    std::uint32_t wake_event_type_ = 0;
+    std::atomic<int> received_{0};
+};
+
+}  // namespace
+
+void start() { Watcher::instance().start(); }
+
+void wake_with(std::uint32_t event_type) { Watcher::instance().wake_with(event_type); }
+
+int received() { return Watcher::instance().received(); }
+
+}  // namespace host::termination_signals

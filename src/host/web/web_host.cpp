@@ -1,0 +1,109 @@
+// The browser host: the frame on the page's canvas, keys from the page, waits that sleep in the browser.
+#include "host/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstddef>
+
+#include "host/common/frame_colours.h"
+#include "host/common/real_clock.h"
+#include "host/web/web_audio.h"
+
+namespace host {
+namespace {
+
+constexpr int character_bits = 8;  // a page key code: the host::Key value times 256 plus the character
+constexpr int character_mask = 0xFF;
+constexpr char first_printable = ' ';
+constexpr char last_printable = '~';
+constexpr std::size_t rgba_bytes = 4;
+constexpr std::size_t largest_frame_px = 640 * 350;  // the scene mode, the larger of the two graphics modes
+
+// The page's keyboard handler numbers the keys in host::Key's order; a change there must be made in both.
+static_assert(static_cast<int>(Key::Character) == 0 && static_cast<int>(Key::Enter) == 1 &&
+              static_cast<int>(Key::Esc) == 4 && static_cast<int>(Key::CtrlC) == 17 &&
+              static_cast<int>(Key::Modifier) == 18 && static_cast<int>(Key::Function) == 19);
+
+// The page draws from this memory whenever the browser repaints, so it outlives every host.
+std::array<std::uint8_t, largest_frame_px * rgba_bytes> frame_rgba{};
+
+// clang-format off
+EM_JS(void, page_present, (const std::uint8_t* rgba, int width_px, int height_px), {
+    Module.page.present(HEAPU8.buffer, rgba, width_px, height_px);
+});
+EM_JS(int, page_take_key, (), { return Module.page.takeKey(); });
+// Resolves after timeout_ms, or at once when a key arrives; a negative timeout waits for the key alone.
+EM_ASYNC_JS(void, page_wait, (double timeout_ms), { await Module.page.wait(timeout_ms); });
+EM_ASYNC_JS(void, page_sleep, (double duration_ms), { await Module.page.sleep(duration_ms); });
+// clang-format on
+
+std::optional<KeyPress> take_page_key() {
+    const int code = page_take_key();
+    if (code < 0) return std::nullopt;
+    const KeyPress unknown{Key::Function, 0};
+    const int kind = code >> character_bits;
+    if (kind > static_cast<int>(Key::Function)) return unknown;
+    const auto key = static_cast<Key>(kind);
+    if (key != Key::Character) return KeyPress{key, 0};
+    const auto character = static_cast<char>(code & character_mask);
+    if (character < first_printable || character > last_printable) return unknown;
+    return KeyPress{Key::Character, character};
+}
+
+// Milliseconds for a remaining duration, rounded up so that a wait never ends before its deadline.
+double ms_until(Duration remaining) {
+    const std::int64_t ms = millis_rounded_up(remaining);
+    return static_cast<double>(ms < 1 ? 1 : ms);
+}
+
+}  // namespace
+
+WebHost::WebHost() { web_speaker::reset(); }
+
+void WebHost::present(const Frame& frame) {
+    const std::size_t count = static_cast<std::size_t>(frame.width_px > 0 ? frame.width_px : 0) *
+                              static_cast<std::size_t>(frame.height_px > 0 ? frame.height_px : 0);
+    if (count == 0 || count > largest_frame_px || frame.pixels.size() < count) {
+        page_present(frame_rgba.data(), 0, 0);  // the start-up text mode shows black
+        return;
+    }
+    convert_to_rgba(frame, std::span<std::uint8_t>(frame_rgba.data(), count * rgba_bytes));
+    page_present(frame_rgba.data(), frame.width_px, frame.height_px);
+}
+
+std::optional<KeyPress> WebHost::poll_key() { return take_page_key(); }
+
+Event WebHost::wait_event(std::optional<Instant> deadline) {
+    for (;;) {
+        if (const auto key = take_page_key()) return Event{EventKind::KeyPress, *key};
+        double timeout_ms = -1.0;
+        if (deadline) {
+            const Instant at = now();
+            if (at >= *deadline) return Event{EventKind::Timeout, {}};
+            timeout_ms = ms_until(*deadline - at);
+        }
+        page_wait(timeout_ms);
+    }
+}
+
+Instant WebHost::now() { return host_duration(std::chrono::steady_clock::now() - started_); }
+
+TimeOfDay WebHost::time_of_day() { return local_time_of_day(); }  // in the browser's own time zone
+
+void WebHost::queue_sound(SoundEntry entry) { web_speaker::queue(entry); }
+
+void WebHost::bell() { web_speaker::bell(); }
+
+void WebHost::pace(const Frame& frame) {
+    present(frame);
+    const Instant at = now();
+    if (const auto sleep_until = pacer_.next_step(at)) page_sleep(ms_until(*sleep_until - at));
+}
+
+void WebHost::end(int status) {
+    web_speaker::reset();
+    throw ProgramEnd{status};
+}
+
+}  // namespace host

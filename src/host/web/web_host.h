@@ -1,0 +1,33 @@
+// The browser host: the frame on the page's canvas, keys from the page, waits that sleep in the browser.
+#pragma once
+
+#include <chrono>
+
+#include "host/common/pacer.h"
+#include "host/host.h"
+
+namespace host {
+
+// Runs inside the page's Emscripten module. Every wait hands control back to the browser until a key arrives
+// or the deadline passes, so a waiting game costs no processor time; the game's blocking loop is resumed
+// where it stood.
+class WebHost final : public Host {
+public:
+    WebHost();
+
+    void present(const Frame& frame) override;
+    std::optional<KeyPress> poll_key() override;
+    Event wait_event(std::optional<Instant> deadline) override;
+    Instant now() override;
+    TimeOfDay time_of_day() override;
+    void queue_sound(SoundEntry entry) override;
+    void bell() override;
+    void pace(const Frame& frame) override;
+    [[noreturn]] void end(int status) override;
+
+private:
+    const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    Pacer pacer_;
+};
+
+}  // namespace host
