@@ -5,8 +5,6 @@
 #include <sstream>
 #include <string>
 
-#include "console/state.h"
-#include "home/start_up.h"
 #include "replay/run_headless.h"
 
 namespace {
@@ -24,7 +22,7 @@ TEST(Playthrough, TheWholeGameGivesItsRecordedTrace) {
     const std::string expected = read_file(data + "/playthrough.trace");
     ASSERT_FALSE(script.empty());
     ASSERT_FALSE(expected.empty());
-    const auto result = replay::run_headless(script, [] { home::start_up(); }, {::testing::TempDir(), true});
+    const auto result = replay::run_game(script, {::testing::TempDir(), true});
     EXPECT_EQ(result.status, 0);
     if (result.trace != expected) {
         const std::string actual_path = ::testing::TempDir() + "playthrough.actual.trace";
