@@ -72,4 +72,6 @@ if(BUILD_TESTING)
   add_test(NAME DebianPackageHoldsTheGameAndItsDesktopFiles
            COMMAND bash ${CMAKE_SOURCE_DIR}/packaging/check-package.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(DebianPackageHoldsTheGameAndItsDesktopFiles PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+  # Building the package takes the fast loop's whole time again: it runs with the end-to-end checks.
+  set_tests_properties(DebianPackageHoldsTheGameAndItsDesktopFiles PROPERTIES LABELS e2e)
 endif()

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,7 +17,6 @@ constexpr std::size_t longest_notation = 512;
 // Long enough for the longest tune of that size (about 15 s a note at T32 L1 with dots), then a key for
 // "Hit any key to return to system".
 constexpr std::string_view script = "wait 1000000\nkeys Shift\n";
-constexpr int played_status = -1;  // the body returned: the whole text was played
 constexpr int refused_status = 1;
 // The lowest note (octave 0, C, 65 Hz) and the highest (octave 6, B, 7902 Hz) as divisors of 1193180 Hz.
 constexpr int lowest_note_divisor = 18356;
@@ -30,7 +30,7 @@ bool starts_with(std::string_view text, std::string_view prefix) { return text.s
 
 // Checks every line of the trace: tones in the speaker's range, no empty entries, and one ending that
 // matches the status.
-void check_trace(const std::string& trace, int status) {
+void check_trace(const std::string& trace, std::optional<int> status) {
     std::istringstream lines(trace);
     std::string time;
     std::string event;
@@ -60,7 +60,7 @@ void check_trace(const std::string& trace, int status) {
             ++exits;
         }
     }
-    if (status == played_status) {
+    if (!status) {  // the body returned: the whole text was played
         require(tune_ends == 1 && errors == 0 && exits == 0);
     } else {
         require(status == refused_status && tune_ends == 0 && errors == 1 && exits == 1);

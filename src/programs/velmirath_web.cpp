@@ -43,7 +43,7 @@ public:
         tell_page(PageTraceKind::Print, row, column, colour, text);
     }
     void rows_scrolled() override { tell_page(PageTraceKind::Scroll); }
-    void entry_ended(std::string_view line) override { tell_page(PageTraceKind::Entry, 0, 0, 0, line); }
+    void entry_ended(std::string_view entry_line) override { tell_page(PageTraceKind::Entry, 0, 0, 0, entry_line); }
     void choice_read(int value) override { tell_page(PageTraceKind::Choice, value); }
     void wait_began(std::uint32_t ticks) override { tell_page(PageTraceKind::WaitBegin, static_cast<int>(ticks)); }
     void wait_ended(console::WaitEnd how) override {

@@ -39,10 +39,10 @@ void TraceWriter::text_printed(int row, int column, int colour, std::string_view
 
 void TraceWriter::rows_scrolled() { line() << "scroll\n"; }
 
-void TraceWriter::entry_ended(std::string_view text) {
+void TraceWriter::entry_ended(std::string_view entry_line) {
     std::ostream& out = line();
     out << "entry ";
-    write_quoted(out, text);
+    write_quoted(out, entry_line);
     out << '\n';
 }
 

@@ -17,7 +17,7 @@ public:
     void screen_cleared() override;
     void text_printed(int row, int column, int colour, std::string_view text) override;
     void rows_scrolled() override;
-    void entry_ended(std::string_view line) override;
+    void entry_ended(std::string_view entry_line) override;
     void choice_read(int value) override;
     void wait_began(std::uint32_t ticks) override;
     void wait_ended(console::WaitEnd how) override;

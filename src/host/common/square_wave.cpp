@@ -73,10 +73,7 @@ SquareWave::SquareWave(int sample_rate_hz, Levels levels) : sample_rate_hz_(samp
     step_table();  // built here rather than in the first render, which may run on an audio thread
 }
 
-bool SquareWave::queue(SoundEntry entry) {
-    if (!queued_.push_back(entry)) return false;
-    return true;
-}
+bool SquareWave::queue(SoundEntry entry) { return queued_.push_back(entry); }
 
 void SquareWave::ring_bell() { bell_requested_ = true; }
 

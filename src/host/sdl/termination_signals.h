@@ -3,10 +3,8 @@
 
 #include <cstdint>
 
-namespace host {
-
 // The thread records the first signal and wakes the host's event wait with an SDL event of the host's type.
-namespace termination_signals {
+namespace host::termination_signals {
 
 // Blocks the signals in the calling thread before SDL starts threads of its own, which inherit the mask, and
 // starts the watching thread. Only the first call does anything.
@@ -21,5 +19,4 @@ int received();
 // The shell's convention for a program ended by a signal: 128 + the signal's number.
 inline constexpr int status_base = 128;
 
-}  // namespace termination_signals
-}  // namespace host
+}  // namespace host::termination_signals
