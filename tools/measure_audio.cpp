@@ -24,8 +24,7 @@ namespace {
 constexpr const char* title_tune = "dcf.dcf.fcf.dcf>dcc.fed";
 constexpr std::int64_t title_tune_return_ticks = 5940;
 constexpr double sample_rate_hz = 48000.0;  // what the speaker asks its device for
-constexpr double speaker_clock_hz = 1'193'180.0;
-constexpr double tick_s = 2048.0 / 1'193'182.0;
+constexpr double tick_s = std::chrono::duration<double>(host::tune_tick).count();
 constexpr double frequency_tolerance = 0.01;
 constexpr double length_tolerance_ms = 2.0;
 constexpr double return_tolerance_ms = 2.0;
@@ -172,7 +171,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             const Tone& tone = tones[tone_index];
-            const double tone_hz = speaker_clock_hz / entry.divisor;
+            const double tone_hz = host::speaker_clock_hz / static_cast<double>(entry.divisor);
             const double note_hz = nearest_note_hz(tone_hz);
             const double off = tone.frequency_hz / note_hz - 1.0;
             const double measured_ms = (tone.end_s - tone.start_s) * 1000.0;
