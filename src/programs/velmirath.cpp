@@ -1,5 +1,7 @@
 // The program entry: the command line, then the game in its window.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "game/play.h"
@@ -18,6 +20,16 @@ constexpr const char* usage_text =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
+// Flushes standard output: text that never arrived is a failure, said in one line.
+int finish_output() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+    const int why = errno;
+    std::fprintf(stderr, "velmirath: cannot write to standard output: %s\n",
+                 why != 0 ? std::strerror(why) : "the output failed");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,11 +37,11 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[1];
         if (argc == 2 && argument == "--help") {
             std::fputs(usage_text, stdout);
-            return 0;
+            return finish_output();
         }
         if (argc == 2 && argument == "--version") {
             std::puts("velmirath " VELMIRATH_VERSION);
-            return 0;
+            return finish_output();
         }
         const bool known = argument == "--help" || argument == "--version";
         std::fprintf(stderr, "velmirath: unexpected argument '%s'\nUsage: velmirath [--help | --version]\n",

@@ -1,17 +1,20 @@
 // velmirath-replay: the whole game on a headless display with a virtual clock, keys from a script.
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "art/picture_tables.h"
 #include "replay/run_headless.h"
 #include "replay/script_parser.h"
+#include "replay/snapshot_png.h"
 
 namespace {
 
+constexpr int failure_status = 1;  // the run itself failed: output lost, a snapshot not written, no memory
 constexpr int bad_command_line_status = 2;
 
 constexpr std::string_view usage =
@@ -31,6 +34,17 @@ std::string_view kind_name(art::SegmentKind kind) {
     return "line";
 }
 
+// Flushes standard output; a write that failed on the way, or the flush itself, makes the run a failure.
+int finish_output(int status, std::string_view what) {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return status;
+    const int why = errno;
+    std::cerr << "velmirath-replay: cannot write " << what << " to standard output: "
+              << (why != 0 ? std::strerror(why) : "the output failed") << '\n';
+    return failure_status;
+}
+
 int dump_pictures() {
     for (const art::Picture* picture : art::all_pictures()) {
         int number = 1;
@@ -39,7 +53,7 @@ int dump_pictures() {
                       << ' ' << int{s.colour} << ' ' << kind_name(s.kind) << '\n';
         }
     }
-    return 0;
+    return finish_output(0, "the pictures");
 }
 
 int refuse(std::string_view message) {
@@ -47,45 +61,68 @@ int refuse(std::string_view message) {
     return bad_command_line_status;
 }
 
+// Reads the whole script, from standard input for "-"; false, with the reason, when it cannot be read.
+bool read_script(const std::string& path, std::string& text, std::string& error) {
+    std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        error = std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    std::size_t read = 0;
+    errno = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
+    const bool failed = std::ferror(file) != 0;
+    const int why = errno;
+    if (file != stdin) std::fclose(file);
+    if (failed) error = why != 0 ? std::strerror(why) : "a read error";
+    return !failed;
+}
+
+bool takes_snapshots(const host::Script& script) {
+    for (const host::Command& command : script.commands) {
+        if (command.kind == host::CommandKind::Snap || command.kind == host::CommandKind::SnapAtExit) return true;
+    }
+    return false;
+}
+
 int replay_file(const std::string& script_path, const std::string& snap_dir) {
+    const std::string shown_path = script_path == "-" ? "standard input" : script_path;
     std::string text;
-    if (script_path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(script_path, std::ios::binary);
-        if (!file) {
-            std::cerr << "velmirath-replay: cannot read " << script_path << '\n';
-            return bad_command_line_status;
-        }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string error;
+    if (!read_script(script_path, text, error)) {
+        std::cerr << "velmirath-replay: cannot read " << shown_path << ": " << error << '\n';
+        return bad_command_line_status;
     }
     replay::ParsedScript parsed = replay::parse_script(text);
     if (parsed.error) {
-        std::cerr << "velmirath-replay: " << script_path << ": line " << parsed.error->line << ": "
+        std::cerr << "velmirath-replay: " << shown_path << ": line " << parsed.error->line << ": "
                   << parsed.error->message << '\n';
         return bad_command_line_status;
     }
-    const int status = replay::replay_script(std::move(parsed.script), &std::cout, snap_dir);
-    std::cout.flush();
-    return status;
+    if (takes_snapshots(parsed.script) && !replay::can_write_into(snap_dir, error)) {
+        std::cerr << "velmirath-replay: cannot write snapshots into " << snap_dir << ": " << error << '\n';
+        return bad_command_line_status;
+    }
+    const replay::ReplayResult result = replay::replay_script(std::move(parsed.script), &std::cout, snap_dir);
+    return finish_output(result.snapshot_failed ? failure_status : result.status, "the trace");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+int run(int argc, char** argv) {
     std::string snap_dir = ".";
     std::string script_path;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" && argc == 2) {
             std::cout << usage;
-            return 0;
+            return finish_output(0, "the usage");
         }
         if (arg == "--dump-pictures" && argc == 2) return dump_pictures();
         if (arg == "--snap-dir") {
             if (i + 1 == argc) return refuse("--snap-dir needs a folder");
             snap_dir = argv[++i];
+            // An empty name would put the snapshots into the file system's root.
+            if (snap_dir.empty()) return refuse("--snap-dir needs a folder, not an empty name");
         } else if (script_path.empty() && (arg == "-" || !arg.starts_with("-"))) {
             script_path = std::string(arg);
         } else {
@@ -94,4 +131,16 @@ int main(int argc, char** argv) {
     }
     if (script_path.empty()) return refuse("no SCRIPT given");
     return replay_file(script_path, snap_dir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "velmirath-replay: out of memory\n";
+        return failure_status;
+    }
 }

@@ -15,19 +15,37 @@
 namespace replay {
 namespace {
 
-void write_snapshot(const std::string& snap_dir, std::string_view name, const host::Frame& frame) {
-    std::string error;
-    if (!write_png(snap_dir + "/" + std::string(name) + ".png", frame, error)) {
-        std::cerr << "velmirath-replay: snapshot " << name << ": " << error << '\n';
+// Writes each snapshot into the folder, saying on standard error when one fails; the run goes on.
+class SnapshotWriter {
+public:
+    explicit SnapshotWriter(std::string snap_dir) : snap_dir_(std::move(snap_dir)) {}
+
+    void write(std::string_view name, const host::Frame& frame) {
+        std::string error;
+        if (!write_png(snap_dir_ + "/" + std::string(name) + ".png", frame, error)) {
+            std::cerr << "velmirath-replay: snapshot " << name << ": " << error << '\n';
+            failed_ = true;
+        }
     }
-}
+
+    bool failed() const { return failed_; }
+
+private:
+    std::string snap_dir_;
+    bool failed_ = false;
+};
+
+struct Run {
+    std::optional<int> status;  // none when body returned
+    bool snapshot_failed = false;
+};
 
 // Runs body (none: the whole game) and finishes the run as the replay tool does: the script's end noted,
-// the snap-at-exit snapshots written. Returns the status, none when body returned.
-std::optional<int> run(host::Script script, std::ostream* trace_out, const std::string& snap_dir,
-                       const std::function<void()>* body) {
-    host::HeadlessHost machine(std::move(script), [&snap_dir](std::string_view name, const host::Frame& frame) {
-        write_snapshot(snap_dir, name, frame);
+// the snap-at-exit snapshots written.
+Run run(host::Script script, std::ostream* trace_out, const std::string& snap_dir, const std::function<void()>* body) {
+    SnapshotWriter snapshots(snap_dir);
+    host::HeadlessHost machine(std::move(script), [&snapshots](std::string_view name, const host::Frame& frame) {
+        snapshots.write(name, frame);
     });
     std::optional<TraceWriter> writer;
     if (trace_out != nullptr) writer.emplace(*trace_out, machine);
@@ -47,10 +65,10 @@ std::optional<int> run(host::Script script, std::ostream* trace_out, const std::
     // A snap-at-exit holds wherever it stands in the script, also among the commands not reached.
     if (status) {
         for (const host::Command& command : machine.script().commands) {
-            if (command.kind == host::CommandKind::SnapAtExit) write_snapshot(snap_dir, command.name, machine.last_frame());
+            if (command.kind == host::CommandKind::SnapAtExit) snapshots.write(command.name, machine.last_frame());
         }
     }
-    return status;
+    return Run{status, snapshots.failed()};
 }
 
 host::Script valid_script(std::string_view text) {
@@ -65,15 +83,16 @@ host::Script valid_script(std::string_view text) {
 RunResult run_text(std::string_view script, const std::function<void()>* body, const RunOptions& options) {
     std::ostringstream trace;
     RunResult result;
-    result.status = run(valid_script(script), options.keep_trace ? &trace : nullptr, options.snap_dir, body);
+    result.status = run(valid_script(script), options.keep_trace ? &trace : nullptr, options.snap_dir, body).status;
     result.trace = trace.str();
     return result;
 }
 
 }  // namespace
 
-int replay_script(host::Script script, std::ostream* trace_out, const std::string& snap_dir) {
-    return run(std::move(script), trace_out, snap_dir, nullptr).value_or(0);
+ReplayResult replay_script(host::Script script, std::ostream* trace_out, const std::string& snap_dir) {
+    const Run done = run(std::move(script), trace_out, snap_dir, nullptr);
+    return ReplayResult{done.status.value_or(0), done.snapshot_failed};
 }
 
 RunResult run_game(std::string_view script, const RunOptions& options) { return run_text(script, nullptr, options); }

@@ -21,9 +21,13 @@ struct RunResult {
     std::string trace;
 };
 
-// Runs the script's game, the trace to trace_out (none: no trace) and the snapshots into snap_dir, and
-// returns the exit status.
-int replay_script(host::Script script, std::ostream* trace_out, const std::string& snap_dir);
+struct ReplayResult {
+    int status = 0;                 // the program's exit status
+    bool snapshot_failed = false;  // a snapshot could not be written (each said so on standard error)
+};
+
+// Runs the script's game, the trace to trace_out (none: no trace) and the snapshots into snap_dir.
+ReplayResult replay_script(host::Script script, std::ostream* trace_out, const std::string& snap_dir);
 
 // The whole game on a script, which must be valid.
 RunResult run_game(std::string_view script, const RunOptions& options = {});

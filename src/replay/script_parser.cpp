@@ -18,6 +18,19 @@ using host::TimeOfDay;
 
 constexpr std::size_t max_snapshot_name = 64;
 constexpr int max_wait_decimals = 6;  // SECONDS are kept to the microsecond
+constexpr std::int64_t micros_per_second = 1'000'000;
+
+// The virtual clock counts host units in 64 bits, about 89 days; the game sets deadlines up to 131072 s past the
+// moment it stands at. The script's waits together may take the clock this far, which leaves room for them.
+constexpr std::int64_t longest_script_seconds = 7'000'000;  // about 81 days
+constexpr std::int64_t longest_script_micros = longest_script_seconds * micros_per_second;
+static_assert(longest_script_micros + 131'072 * micros_per_second <= INT64_MAX / host::units_per_micro);
+
+// How much of a word a message shows, so that a message stays one readable line.
+constexpr std::size_t longest_shown_word = 60;
+
+// A UTF-8 byte-order mark, which some editors put at the start of a text file.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 struct NamedKey {
     std::string_view name;
@@ -79,14 +92,34 @@ std::vector<std::string_view> split_words(std::string_view s) {
     return words;
 }
 
-std::optional<Duration> parse_seconds(std::string_view s) {
+// A word of the script as a message shows it: at most longest_shown_word characters, each byte outside
+// printable ASCII (and the backslash) written as \xNN, so that no byte of it can act on a terminal.
+std::string shown(std::string_view word) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < word.size() && i < longest_shown_word; ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        if (byte >= ' ' && byte <= '~' && byte != '\\') {
+            out += static_cast<char>(byte);
+        } else {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        }
+    }
+    if (word.size() > longest_shown_word) out += "...";
+    return out;
+}
+
+// SECONDS as microseconds, none when it is no such number or lies beyond what a script may wait.
+std::optional<std::int64_t> parse_seconds(std::string_view s) {
     std::int64_t whole = 0;
     std::int64_t micros = 0;
     std::size_t i = 0;
     bool digits = false;
     for (; i < s.size() && is_digit(s[i]); ++i) {
-        if (whole > 1'000'000'000'000) return std::nullopt;
         whole = whole * 10 + (s[i] - '0');
+        if (whole > longest_script_seconds) return std::nullopt;
         digits = true;
     }
     if (i < s.size() && s[i] == '.') {
@@ -100,9 +133,9 @@ std::optional<Duration> parse_seconds(std::string_view s) {
         for (; decimals < max_wait_decimals; ++decimals) micros *= 10;
     }
     if (!digits || i != s.size()) return std::nullopt;
-    const std::int64_t total_micros = whole * 1'000'000 + micros;
-    if (total_micros > INT64_MAX / host::units_per_micro) return std::nullopt;
-    return Duration{total_micros * host::units_per_micro};
+    const std::int64_t total_micros = whole * micros_per_second + micros;
+    if (total_micros > longest_script_micros) return std::nullopt;
+    return total_micros;
 }
 
 std::optional<int> two_digits(std::string_view s, std::size_t at, int limit) {
@@ -136,8 +169,9 @@ std::optional<KeyPress> character_key(char ch) {
     return KeyPress{Key::Character, ch};
 }
 
-// Parses one line that is neither blank nor a comment; on failure returns the reason.
-std::optional<std::string> parse_command(std::string_view line, Script& script) {
+// Parses one line that is neither blank nor a comment; on failure returns the reason. waited_micros adds up the
+// script's waits.
+std::optional<std::string> parse_command(std::string_view line, Script& script, std::int64_t& waited_micros) {
     const std::string_view body = trim(line);
     const std::size_t word_end = body.find_first_of(" \t");
     const std::string_view word = body.substr(0, word_end);
@@ -164,15 +198,23 @@ std::optional<std::string> parse_command(std::string_view line, Script& script) 
         if (names.empty()) return "keys needs at least one key";
         for (const std::string_view name : names) {
             const auto key = parse_key_name(name);
-            if (!key) return "unknown key \"" + std::string(name) + "\"";
+            if (!key) return "unknown key \"" + shown(name) + "\"";
             command.keys.push_back(*key);
         }
     } else if (word == "wait") {
         const auto args = split_words(rest);
         const auto seconds = args.size() == 1 ? parse_seconds(args[0]) : std::nullopt;
-        if (!seconds) return "wait needs SECONDS, a decimal number with at most six decimals";
+        if (!seconds) {
+            return "wait needs SECONDS, a decimal number with at most six decimals, at most " +
+                   std::to_string(longest_script_seconds);
+        }
+        if (*seconds > longest_script_micros - waited_micros) {
+            return "the waits add up to more than " + std::to_string(longest_script_seconds) +
+                   " seconds of virtual time, more than the virtual clock holds";
+        }
+        waited_micros += *seconds;
         command.kind = CommandKind::Wait;
-        command.wait = *seconds;
+        command.wait = Duration{*seconds * host::units_per_micro};
     } else if (word == "clock") {
         const auto args = split_words(rest);
         const auto clock = args.size() == 1 ? parse_clock(args[0]) : std::nullopt;
@@ -187,7 +229,7 @@ std::optional<std::string> parse_command(std::string_view line, Script& script) 
         command.kind = word == "snap" ? CommandKind::Snap : CommandKind::SnapAtExit;
         command.name = std::string(args[0]);
     } else {
-        return "unknown command \"" + std::string(word) + "\"";
+        return "unknown command \"" + shown(word) + "\"";
     }
     script.commands.push_back(std::move(command));
     return std::nullopt;
@@ -205,7 +247,9 @@ std::optional<KeyPress> parse_key_name(std::string_view name) {
 
 ParsedScript parse_script(std::string_view text) {
     ParsedScript parsed;
-    int line_number = 0;
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    std::int64_t line_number = 0;
+    std::int64_t waited_micros = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -214,7 +258,7 @@ ParsedScript parse_script(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::string_view body = trim(line);
         if (body.empty() || body.front() == '#') continue;
-        if (auto error = parse_command(line, parsed.script)) {
+        if (auto error = parse_command(line, parsed.script, waited_micros)) {
             parsed.error = ScriptError{line_number, std::move(*error)};
             return parsed;
         }

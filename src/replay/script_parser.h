@@ -1,6 +1,7 @@
 // Reading the replay tool's key script, line by line, into the headless host's commands.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 namespace replay {
 
 struct ScriptError {
-    int line = 0;
+    std::int64_t line = 0;  // counting from 1
     std::string message;
 };
 
