@@ -18,4 +18,16 @@ TEST(RealClock, NanosecondsBecomeExactHostUnits) {
               80LL * 24 * 3600 * 1'193'182'000'000 + 999'999'999LL * 1'193'182 / 1000);
 }
 
+TEST(RealClock, ReadingsFarBeyondTheRangeStandStillInsteadOfWrapping) {
+    using std::chrono::hours;
+    using std::chrono::nanoseconds;
+    const host::Duration eighty_one_days = host::host_duration(hours{81 * 24});
+    const host::Duration a_year = host::host_duration(hours{365 * 24});
+    const host::Duration longest = host::host_duration(nanoseconds::max());
+    EXPECT_GT(a_year, eighty_one_days);
+    EXPECT_EQ(a_year, longest);
+    // The console's longest deadline, a wait of 131071 s (about 36.4 hours), still fits past the latest instant.
+    EXPECT_LT(longest.count(), INT64_MAX - 131'072LL * host::units_per_second);
+}
+
 }  // namespace

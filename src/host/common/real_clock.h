@@ -7,8 +7,8 @@
 
 namespace host {
 
-// A steady clock reading in host units, exact to a unit and free of overflow as far as Duration reaches
-// (about 89 days).
+// The time elapsed since the host started, in host units: exact to a unit for about 82 days of continuous play;
+// from then on it stays at that latest instant, never wrapping around.
 Duration host_duration(std::chrono::nanoseconds elapsed);
 
 // The local time of day, cut to hundredths of a second.

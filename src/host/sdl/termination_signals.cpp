@@ -25,8 +25,16 @@ public:
         if (started_) return;
         started_ = true;
         sigemptyset(&signals_);
-        sigaddset(&signals_, SIGINT);
-        sigaddset(&signals_, SIGTERM);
+        int watched = 0;
+        for (const int signal_number : {SIGINT, SIGTERM}) {
+            // A signal the program was started with ignored (a game started in the background by a shell)
+            // stays ignored, as it would be without this thread.
+            struct sigaction inherited {};
+            if (sigaction(signal_number, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+            sigaddset(&signals_, signal_number);
+            ++watched;
+        }
+        if (watched == 0) return;
         pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
         std::thread([this] { watch(); }).detach();
     }
