@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 # The icon is the title screen's portal, drawn by the game's own code: the window's table and every size of the
 # icon theme come from one tool, so the art exists only once, in the picture tables.
 add_executable(make-icon tools/make_icon.cpp)
-target_link_libraries(make-icon PRIVATE velmirath-headless velmirath-warnings)
+target_link_libraries(make-icon PRIVATE velmirath-headless PNG::PNG velmirath-warnings)
 
 set(velmirath_icon_name velmirath)
 set(velmirath_window_icon_px 64)  # large enough for a task switcher; the desktop scales it further
@@ -74,6 +74,15 @@ endif()
 include(CPack)
 
 if(BUILD_TESTING)
+  # The icon tests read the theme's PNGs back from this build and compare the window's icon with its size.
+  string(REPLACE ";" "," icon_sizes_list "${velmirath_icon_sizes}")
+  target_compile_definitions(velmirath-tests PRIVATE
+    VELMIRATH_ICON_DIR="${CMAKE_BINARY_DIR}/icons"
+    VELMIRATH_ICON_SIZES=${icon_sizes_list}
+    VELMIRATH_WINDOW_ICON_PX=${velmirath_window_icon_px})
+  target_link_libraries(velmirath-tests PRIVATE PNG::PNG)
+  add_dependencies(velmirath-tests velmirath-desktop-files)
+
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(APPSTREAMCLI appstreamcli)
   if(NOT DESKTOP_FILE_VALIDATE OR NOT APPSTREAMCLI)
