@@ -42,6 +42,9 @@ add_custom_command(
 
 add_custom_target(velmirath-desktop-files ALL DEPENDS ${velmirath_icon_files} ${man_page})
 
+# Debian keeps games in a folder of their own, /usr/games, which is on every user's path.
+set(VELMIRATH_INSTALL_GAMESDIR games CACHE PATH "Where the game is installed, relative to the prefix")
+install(TARGETS velmirath RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
 install(FILES packaging/velmirath.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/io.velmirath.Velmirath.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -40,7 +40,7 @@ dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb cannot read the control part"
 # Every file the desktop needs, in its place under /usr, and nothing of the build's own (tests, tools).
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort)
 expected=(
-  /usr/bin/velmirath
+  /usr/games/velmirath
   /usr/share/applications/velmirath.desktop
   /usr/share/doc/velmirath/copyright
   /usr/share/man/man6/velmirath.6.gz
@@ -49,11 +49,11 @@ expected=(
 for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "$listing") >&2 ||
   fail "the package's files differ from the expected list (< expected, > in the package)"
-dpkg-deb -c "$deb" | grep -E ' \./usr/bin/velmirath$' | grep -q '^-rwxr-xr-x' || fail "the program is not executable"
+dpkg-deb -c "$deb" | grep -E ' \./usr/games/velmirath$' | grep -q '^-rwxr-xr-x' || fail "the program is not executable"
 
 # The files themselves, unpacked into a scratch folder: the program answers, each icon has its size.
 dpkg-deb -x "$deb" "$work/root"
-"$work/root/usr/bin/velmirath" --version | grep -qx "velmirath $version" || fail "the packaged program's --version"
+"$work/root/usr/games/velmirath" --version | grep -qx "velmirath $version" || fail "the packaged program's --version"
 for size in 16 24 32 48 64 128 256; do
   png="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"
   # A PNG's header chunk holds the width and height as big-endian 32-bit numbers at bytes 16 to 23.
