@@ -42,11 +42,14 @@ add_custom_command(
 
 add_custom_target(velmirath-desktop-files ALL DEPENDS ${velmirath_icon_files} ${man_page})
 
+# The AppStream component id, in lower case as AppStream asks; the launcher is named after it.
+set(velmirath_component_id io.velmirath.velmirath)
+
 # Debian keeps games in a folder of their own, /usr/games, which is on every user's path.
 set(VELMIRATH_INSTALL_GAMESDIR games CACHE PATH "Where the game is installed, relative to the prefix")
 install(TARGETS velmirath RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
-install(FILES packaging/velmirath.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/io.velmirath.Velmirath.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES packaging/${velmirath_component_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${velmirath_component_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmirath)
 
@@ -92,9 +95,9 @@ if(BUILD_TESTING)
     message(WARNING "desktop-file-validate or appstreamcli is missing: scripts/install-dependencies.sh installs them")
   endif()
   add_test(NAME LauncherPassesDesktopFileValidate
-           COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/packaging/velmirath.desktop)
+           COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/packaging/${velmirath_component_id}.desktop)
   add_test(NAME MetainfoPassesAppstreamValidate
-           COMMAND appstreamcli validate --no-net ${CMAKE_SOURCE_DIR}/packaging/io.velmirath.Velmirath.metainfo.xml)
+           COMMAND appstreamcli validate --no-net ${CMAKE_SOURCE_DIR}/packaging/${velmirath_component_id}.metainfo.xml)
   add_test(NAME DebianPackageHoldsTheGameAndItsDesktopFiles
            COMMAND bash ${CMAKE_SOURCE_DIR}/packaging/check-package.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(DebianPackageHoldsTheGameAndItsDesktopFiles PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)

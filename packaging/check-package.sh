@@ -41,10 +41,10 @@ dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb cannot read the control part"
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort)
 expected=(
   /usr/games/velmirath
-  /usr/share/applications/velmirath.desktop
+  /usr/share/applications/io.velmirath.velmirath.desktop
   /usr/share/doc/velmirath/copyright
   /usr/share/man/man6/velmirath.6.gz
-  /usr/share/metainfo/io.velmirath.Velmirath.metainfo.xml
+  /usr/share/metainfo/io.velmirath.velmirath.metainfo.xml
 )
 for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "$listing") >&2 ||
@@ -62,6 +62,6 @@ for size in 16 24 32 48 64 128 256; do
   [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}"
 done
-desktop-file-validate "$work/root/usr/share/applications/velmirath.desktop" || fail "the packaged launcher"
+desktop-file-validate "$work/root/usr/share/applications/io.velmirath.velmirath.desktop" || fail "the packaged launcher"
 zcat "$work/root/usr/share/man/man6/velmirath.6.gz" | grep -q '^\.TH VELMIRATH 6 ' || fail "the manual page"
 echo "package ok: $(basename "$deb"), Depends: $depends"
