@@ -14,7 +14,7 @@ if [ "$profile" = test ]; then
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy cppcheck
     emscripten chromium
-    xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev
+    xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev lintian
   )
 fi
 
