@@ -53,7 +53,7 @@ set(velmirath_component_id io.velmirath.velmirath)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/velmirath)
 
 # Debian keeps games in a folder of their own, /usr/games, which is on every user's path.
-set(VELMIRATH_INSTALL_GAMESDIR games CACHE PATH "Where the game is installed, relative to the prefix")
+set(VELMIRATH_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, relative to the prefix")
 install(TARGETS velmirath RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
 install(FILES packaging/${velmirath_component_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${velmirath_component_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -78,6 +78,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip-notes.cmake)
+set(CPACK_VELMIRATH_PROGRAMS ${VELMIRATH_INSTALL_GAMESDIR}/velmirath)  # for strip-notes.cmake, under the prefix
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # velmirath_0.1.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmirath developers <developers@velmirath.io>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
