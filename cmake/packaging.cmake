@@ -52,7 +52,7 @@ add_custom_target(velmirath-desktop-files ALL DEPENDS ${velmirath_icon_files} ${
 set(velmirath_component_id io.velmirath.velmirath)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/velmirath)
 
-# Debian keeps games in a folder of their own, /usr/games, which is on every user's path.
+# Debian keeps games in a folder of their own, /usr/games, which is on every user's path but root's.
 set(VELMIRATH_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, relative to the prefix")
 install(TARGETS velmirath RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
 install(FILES packaging/${velmirath_component_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
