@@ -1,4 +1,5 @@
-# Sanitizer builds, the libFuzzer targets and the compile database for the static checks.
+# The hardened code generation, sanitizer builds, the libFuzzer targets and the compile database for the static
+# checks.
 
 # The static checks read the compile commands of a build.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
@@ -23,4 +24,24 @@ endif()
 if(velmirath_sanitize_flags)
   add_compile_options(${velmirath_sanitize_flags})
   add_link_options(${velmirath_sanitize_flags})
+endif()
+
+# The hardening Debian builds its own packages with: a stack protector in every function with a local array or
+# a local whose address is taken, format strings checked, position-independent executables, and the relocations
+# all resolved at start-up and then made read-only. Fortified C library calls (their _chk forms) need the
+# optimiser to know the object sizes, and the sanitizers must see the plain calls to intercept them, so they are
+# left to optimised builds without sanitizers. The browser build is WebAssembly, which none of this concerns.
+if(NOT EMSCRIPTEN)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  if(velmirath_sanitize_flags)
+    set(velmirath_fortified 0)
+  else()
+    set(velmirath_fortified $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+    # Undefined first, as a compiler that defines it of its own would warn of the new value.
+    add_compile_options($<${velmirath_fortified}:-U_FORTIFY_SOURCE> $<${velmirath_fortified}:-D_FORTIFY_SOURCE=2>)
+  endif()
 endif()

@@ -18,20 +18,34 @@ foreach(size_px IN LISTS velmirath_icon_sizes)
   install(FILES ${icon_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size_px}x${size_px}/apps)
 endforeach()
 
-# Manual pages are installed compressed, as Debian's policy asks; -n keeps the archive free of a time stamp.
+# The manual page and the changelog are installed compressed, as Debian's policy asks; -n keeps the archive free
+# of a time stamp.
 set(man_page ${CMAKE_BINARY_DIR}/velmirath.6.gz)
-add_custom_command(
-  OUTPUT ${man_page}
-  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/velmirath.6 > ${man_page}
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/velmirath.6
-  COMMENT "Compressing the manual page")
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+foreach(pair "packaging/velmirath.6;${man_page}" "packaging/changelog;${changelog}")
+  list(GET pair 0 source)
+  list(GET pair 1 compressed)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/${source} > ${compressed}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source}
+    COMMENT "Compressing ${source}")
+endforeach()
 
-add_custom_target(velmirath-desktop-files ALL DEPENDS ${velmirath_icon_files} ${man_page})
+add_custom_target(velmirath-desktop-files ALL DEPENDS ${velmirath_icon_files} ${man_page} ${changelog})
 
-install(FILES packaging/velmirath.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/io.velmirath.Velmirath.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The AppStream component id, in lower case as AppStream asks; the launcher is named after it.
+set(velmirath_component_id io.velmirath.velmirath)
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/velmirath)
+
+# Debian keeps games in a folder of their own, /usr/games, which is on every user's path but root's.
+set(VELMIRATH_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, relative to the prefix")
+install(TARGETS velmirath RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
+install(FILES packaging/${velmirath_component_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${velmirath_component_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmirath)
+install(FILES packaging/copyright ${changelog} DESTINATION ${doc_dir})
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME velmirath)
 
 # The Debian package: cmake --build BUILD --target package, or cpack in the build folder.
 set(CPACK_GENERATOR DEB)
@@ -45,8 +59,14 @@ window size, a line editor for numbers, timed waits and one tune on a
 square-wave speaker.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Every folder and control file as Debian's tools make them, whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip-notes.cmake)
+set(CPACK_VELMIRATH_PROGRAMS ${VELMIRATH_INSTALL_GAMESDIR}/velmirath)  # for strip-notes.cmake, under the prefix
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # velmirath_0.1.0_amd64.deb
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmirath developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmirath developers <developers@velmirath.io>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps reads the libraries the program links against, SDL2 among them, and names their packages with
@@ -60,18 +80,33 @@ endif()
 include(CPack)
 
 if(BUILD_TESTING)
+  # The icon tests read the theme's PNGs back from this build and compare the window's icon with its size.
+  string(REPLACE ";" "," icon_sizes_list "${velmirath_icon_sizes}")
+  target_compile_definitions(velmirath-tests PRIVATE
+    VELMIRATH_ICON_DIR="${CMAKE_BINARY_DIR}/icons"
+    VELMIRATH_ICON_SIZES=${icon_sizes_list}
+    VELMIRATH_WINDOW_ICON_PX=${velmirath_window_icon_px})
+  target_link_libraries(velmirath-tests PRIVATE PNG::PNG)
+  add_dependencies(velmirath-tests velmirath-desktop-files)
+
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(APPSTREAMCLI appstreamcli)
   if(NOT DESKTOP_FILE_VALIDATE OR NOT APPSTREAMCLI)
     message(WARNING "desktop-file-validate or appstreamcli is missing: scripts/install-dependencies.sh installs them")
   endif()
   add_test(NAME LauncherPassesDesktopFileValidate
-           COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/packaging/velmirath.desktop)
+           COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/packaging/${velmirath_component_id}.desktop)
   add_test(NAME MetainfoPassesAppstreamValidate
-           COMMAND appstreamcli validate --no-net ${CMAKE_SOURCE_DIR}/packaging/io.velmirath.Velmirath.metainfo.xml)
-  add_test(NAME DebianPackageHoldsTheGameAndItsDesktopFiles
+           COMMAND appstreamcli validate --no-net ${CMAKE_SOURCE_DIR}/packaging/${velmirath_component_id}.metainfo.xml)
+  add_test(NAME DebianPackageHoldsTheGameAndPassesLintian
            COMMAND bash ${CMAKE_SOURCE_DIR}/packaging/check-package.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(DebianPackageHoldsTheGameAndItsDesktopFiles PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+  set_tests_properties(DebianPackageHoldsTheGameAndPassesLintian PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
   # Building the package takes the fast loop's whole time again: it runs with the end-to-end checks.
-  set_tests_properties(DebianPackageHoldsTheGameAndItsDesktopFiles PROPERTIES LABELS e2e)
+  set_tests_properties(DebianPackageHoldsTheGameAndPassesLintian PROPERTIES LABELS e2e)
+  # The built programs carry the hardening of cmake/hardening.cmake.
+  add_test(NAME ProgramsAreBuiltHardened
+           COMMAND bash ${CMAKE_SOURCE_DIR}/packaging/check-hardening.sh
+                   $<IF:${velmirath_fortified},--fortified,--not-fortified>
+                   $<TARGET_FILE:velmirath> $<TARGET_FILE:velmirath-replay>)
+  set_tests_properties(ProgramsAreBuiltHardened PROPERTIES SKIP_RETURN_CODE 77)
 endif()

@@ -131,6 +131,9 @@ void SdlHost::Session::set_icon() {
     const Frame icon = window_icon();
     std::vector<std::uint32_t> argb(icon.pixels.size());
     convert_to_argb(icon, argb);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        if (icon.pixels[i] == 0) argb[i] = 0;  // the icon's background, which the desktop shows through
+    }
     const int pitch_bytes = icon.width_px * static_cast<int>(sizeof(std::uint32_t));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icon.width_px, icon.height_px,
                                                               argb_bits_per_pixel, pitch_bytes,

@@ -9,6 +9,7 @@
 namespace host {
 
 // The window's icon: the portal of the title screen, drawn by the game's own code when the program is built.
+// Colour 0 is its transparent background.
 Frame window_icon();
 
 class SdlHost final : public Host {
