@@ -28,3 +28,5 @@ fuzz/run.sh
 scripts/check-static.sh
 # The real game in a real X server, played to its end with key events from outside.
 scripts/test-e2e.sh build/test
+# The window remembered between runs, in a real X server.
+scripts/test-settings-e2e.sh build/test

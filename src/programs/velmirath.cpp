@@ -1,24 +1,33 @@
-// The program entry: the command line, then the game in its window.
+// The program entry: the command line and the remembered window, then the game in its window.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "game/play.h"
 #include "host/sdl/sdl_host.h"
+#include "programs/window_settings.h"
 
 namespace {
 
 constexpr int bad_command_line_status = 2;
 
+constexpr const char* usage_line = "Usage: velmirath [--windowed | --fullscreen] [-h | --help | --version]\n";
+
 constexpr const char* usage_text =
-    "Usage: velmirath [--help | --version]\n"
+    "Usage: velmirath [--windowed | --fullscreen] [-h | --help | --version]\n"
     "\n"
     "A small graphical adventure. Type the number of a menu entry and press Enter;\n"
     "any key ends a pause. Alt+Enter or F11 switches between window and full screen.\n"
+    "The game remembers full screen or window, and the window's size, in\n"
+    "$XDG_CONFIG_HOME/velmirath/settings.ini (or ~/.config/velmirath/settings.ini).\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --windowed    start in a window this time, whatever was remembered\n"
+    "  --fullscreen  start in full screen this time, whatever was remembered\n"
+    "  -h, --help    show this text and exit\n"
+    "  --version     show the version and exit\n";
 
 // Flushes standard output: text that never arrived is a failure, said in one line.
 int finish_output() {
@@ -30,12 +39,22 @@ int finish_output() {
     return 1;
 }
 
+int refuse(const char* argument) {
+    std::fprintf(stderr, "velmirath: unexpected argument '%s'\n%s", argument, usage_line);
+    return bad_command_line_status;
+}
+
+// An end that leaves the window as the player arranged it: the game's own end, a close, or the key after a
+// fault; not a signal, and not a window that never opened.
+bool ended_cleanly(int status) { return status == 0 || status == 1; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        const std::string_view argument = argv[1];
-        if (argc == 2 && argument == "--help") {
+    std::optional<bool> fullscreen_asked;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argc == 2 && (argument == "--help" || argument == "-h")) {
             std::fputs(usage_text, stdout);
             return finish_output();
         }
@@ -43,15 +62,44 @@ int main(int argc, char** argv) {
             std::puts("velmirath " VELMIRATH_VERSION);
             return finish_output();
         }
-        const bool known = argument == "--help" || argument == "--version";
-        std::fprintf(stderr, "velmirath: unexpected argument '%s'\nUsage: velmirath [--help | --version]\n",
-                     known ? argv[2] : argv[1]);
-        return bad_command_line_status;
+        if ((argument == "--windowed" || argument == "--fullscreen") && !fullscreen_asked) {
+            fullscreen_asked = argument == "--fullscreen";
+            continue;
+        }
+        return refuse(argv[i]);
     }
+
+    const auto path = programs::settings_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    programs::WindowSettings settings;
+    if (path) {
+        const programs::ReadSettings read = programs::load_settings(*path);
+        if (read.fault) {
+            std::fprintf(stderr, "velmirath: ignoring the settings in %s (%s); using the defaults\n", path->c_str(),
+                         read.fault->c_str());
+        }
+        settings = read.settings;
+    }
+    host::WindowPlacement start{settings.fullscreen, settings.width_px, settings.height_px};
+    if (fullscreen_asked) start.fullscreen = *fullscreen_asked;
+
+    int status = 1;
+    std::optional<host::WindowPlacement> at_end;
     try {
-        host::SdlHost window;
-        return game::play(window);
+        host::SdlHost window(start);
+        status = game::play(window);
+        at_end = window.placement_at_end();
     } catch (const host::ProgramEnd& end) {
         return end.status;  // the window could not be opened
     }
+    if (path && at_end && ended_cleanly(status)) {
+        // A one-run override is not remembered: the setting stays as it was unless the player toggled.
+        programs::WindowSettings kept{at_end->fullscreen, at_end->width_px, at_end->height_px};
+        if (fullscreen_asked && at_end->fullscreen == *fullscreen_asked) kept.fullscreen = settings.fullscreen;
+        std::string error;
+        if (kept != settings && !programs::save_settings(*path, kept, error)) {
+            std::fprintf(stderr, "velmirath: cannot remember the window's settings in %s: %s\n", path->c_str(),
+                         error.c_str());
+        }
+    }
+    return status;
 }

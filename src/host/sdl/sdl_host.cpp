@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -48,7 +49,7 @@ void end_on_signal(Host& host) {
 
 class SdlHost::Session {
 public:
-    Session();
+    explicit Session(const WindowPlacement& start);
     ~Session() { shut_down(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -65,6 +66,9 @@ public:
     SdlSpeaker* speaker() { return speaker_ ? &*speaker_ : nullptr; }
     void shut_down();
 
+    // Full screen or not, and the size the window last had when not.
+    WindowPlacement placement() const { return placement_; }
+
 private:
     [[noreturn]] void fail(const char* what);
     void set_icon();
@@ -78,12 +82,13 @@ private:
     bool needs_redraw_ = false;
     Pacer pacer_;
     bool close_requested_ = false;
+    WindowPlacement placement_;
     Uint32 wake_event_type_ = 0;
     KeyPairing keys_;
     std::optional<SdlSpeaker> speaker_;
 };
 
-SdlHost::Session::Session() {
+SdlHost::Session::Session(const WindowPlacement& start) {
     termination_signals::start();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the signals are ours: they end the program, not close it
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game may wait hours for a key on a still screen
@@ -101,9 +106,16 @@ SdlHost::Session::Session() {
     PixelSize usable = fallback_usable;
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) usable = {bounds.w, bounds.h};
-    const PixelSize size = initial_window_size(usable);
+    PixelSize size = initial_window_size(usable);
+    if (start.width_px > 0 && start.height_px > 0) {
+        // A remembered size, within the desktop as it is now.
+        size = {std::clamp(start.width_px, smallest_window_width, std::max(usable.width_px, smallest_window_width)),
+                std::clamp(start.height_px, smallest_window_height, std::max(usable.height_px, smallest_window_height))};
+    }
+    placement_ = WindowPlacement{start.fullscreen, size.width_px, size.height_px};
+    const Uint32 fullscreen_flag = start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px,
-                               size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen_flag);
     if (window_ == nullptr) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
     set_icon();
@@ -162,6 +174,7 @@ void SdlHost::Session::show(const Frame& frame) {
 void SdlHost::Session::toggle_fullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    placement_.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     needs_redraw_ = true;
 }
 
@@ -176,9 +189,16 @@ void SdlHost::Session::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
             close_requested_ = true;
             break;
+        case SDL_WINDOWEVENT_RESIZED:
+            // The size a player gave the window, kept for the next run; a full screen's size is the display's.
+            if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+                placement_.width_px = event.window.data1;
+                placement_.height_px = event.window.data2;
+            }
+            needs_redraw_ = true;
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -223,7 +243,7 @@ void SdlHost::Session::pause_for_pace() {
     }
 }
 
-SdlHost::SdlHost() : session_(std::make_unique<Session>()) {}
+SdlHost::SdlHost(const WindowPlacement& start) : session_(std::make_unique<Session>(start)) {}
 
 SdlHost::~SdlHost() = default;
 
@@ -270,6 +290,7 @@ void SdlHost::pace(const Frame& frame) {
 }
 
 void SdlHost::end(int status) {
+    placement_at_end_ = session_->placement();
     session_->shut_down();
     throw ProgramEnd{status};
 }

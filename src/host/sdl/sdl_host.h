@@ -12,12 +12,19 @@ namespace host {
 // Colour 0 is its transparent background.
 Frame window_icon();
 
+// Where the window opens, and where it stood when the program ended.
+struct WindowPlacement {
+    bool fullscreen = false;
+    int width_px = 0;  // the size when not full screen; 0 x 0: the largest 4:3 size within about 80% of the desktop
+    int height_px = 0;
+};
+
 class SdlHost final : public Host {
 public:
     // Opens the window at once. Without a display to show it on, says so in one line on standard error and
     // throws ProgramEnd{1}. SIGINT and SIGTERM end the program from then on, with status 128 + the signal,
     // when the game next blocks.
-    SdlHost();
+    explicit SdlHost(const WindowPlacement& start = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -32,7 +39,11 @@ public:
     void pace(const Frame& frame) override;
     [[noreturn]] void end(int status) override;
 
+    // The window as it stood when end() closed it: full screen or not, and its last size when not.
+    const WindowPlacement& placement_at_end() const { return placement_at_end_; }
+
 private:
+    WindowPlacement placement_at_end_;
     class Session;  // SDL, the window, its renderer and the speaker, from start to shut-down
     std::unique_ptr<Session> session_;
 };

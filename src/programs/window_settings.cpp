@@ -1,0 +1,136 @@
+// The window program's remembered settings: full screen or not and the window's size, kept between runs.
+#include "programs/window_settings.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace programs {
+namespace {
+
+constexpr std::string_view fullscreen_key = "fullscreen";
+constexpr std::string_view width_key = "window_width";
+constexpr std::string_view height_key = "window_height";
+constexpr std::size_t longest_file_bytes = 4096;  // far more than the file ever holds
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<int> size_in_range(std::string_view value, int smallest) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+    if (number < smallest || number > largest_side_px) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+ReadSettings parse_settings(std::string_view text) {
+    WindowSettings settings;
+    bool width_given = false;
+    bool height_given = false;
+    int line_number = 0;
+    const auto damaged = [&line_number](const std::string& why) {
+        return ReadSettings{WindowSettings{}, "line " + std::to_string(line_number) + ": " + why};
+    };
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++line_number;
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) return damaged("not a key=value line");
+        const std::string_view key = trim(line.substr(0, equals));
+        const std::string_view value = trim(line.substr(equals + 1));
+        if (key == fullscreen_key) {
+            if (value != "true" && value != "false") return damaged("fullscreen is true or false");
+            settings.fullscreen = value == "true";
+        } else if (key == width_key || key == height_key) {
+            const bool width = key == width_key;
+            const std::optional<int> size = size_in_range(value, width ? smallest_width_px : smallest_height_px);
+            if (!size) {
+                return damaged(std::string(key) + " is a whole number from " +
+                               std::to_string(width ? smallest_width_px : smallest_height_px) + " to " +
+                               std::to_string(largest_side_px));
+            }
+            (width ? settings.width_px : settings.height_px) = *size;
+            (width ? width_given : height_given) = true;
+        } else {
+            return damaged("unknown setting");
+        }
+    }
+    if (width_given != height_given) {
+        return ReadSettings{WindowSettings{}, "window_width and window_height come together"};
+    }
+    return ReadSettings{settings, std::nullopt};
+}
+
+std::string format_settings(const WindowSettings& settings) {
+    std::ostringstream text;
+    text << "# Velmirath's window, remembered when the game ends; --windowed and --fullscreen override it.\n"
+         << fullscreen_key << '=' << (settings.fullscreen ? "true" : "false") << '\n';
+    if (settings.width_px > 0 && settings.height_px > 0) {
+        text << width_key << '=' << settings.width_px << '\n' << height_key << '=' << settings.height_px << '\n';
+    }
+    return text.str();
+}
+
+std::optional<std::filesystem::path> settings_path(const char* xdg_config_home, const char* home) {
+    std::filesystem::path base;
+    if (xdg_config_home != nullptr && std::filesystem::path(xdg_config_home).is_absolute()) {
+        base = xdg_config_home;
+    } else if (home != nullptr && std::filesystem::path(home).is_absolute()) {
+        base = std::filesystem::path(home) / ".config";
+    } else {
+        return std::nullopt;
+    }
+    return base / "velmirath" / "settings.ini";
+}
+
+ReadSettings load_settings(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return ReadSettings{};
+    if (!std::filesystem::is_regular_file(path, error)) return ReadSettings{WindowSettings{}, "not a file"};
+    std::ifstream file(path, std::ios::binary);
+    std::string text(longest_file_bytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) return ReadSettings{WindowSettings{}, "cannot be read"};
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > longest_file_bytes) return ReadSettings{WindowSettings{}, "too long for a settings file"};
+    return parse_settings(text);
+}
+
+bool save_settings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(path.parent_path(), failure);
+    if (failure) {
+        error = failure.message();
+        return false;
+    }
+    const std::filesystem::path temporary = path.string() + ".new";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << format_settings(settings);
+        file.close();
+        if (!file) {
+            error = "cannot write " + temporary.string();
+            std::filesystem::remove(temporary, failure);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path, failure);
+    if (failure) {
+        error = failure.message();
+        std::filesystem::remove(temporary, failure);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace programs

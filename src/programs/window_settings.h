@@ -1,0 +1,46 @@
+// The window program's remembered settings: full screen or not and the window's size, kept between runs.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace programs {
+
+struct WindowSettings {
+    bool fullscreen = false;
+    int width_px = 0;   // the window's size when not full screen; 0 x 0: the program's own choice
+    int height_px = 0;
+
+    bool operator==(const WindowSettings&) const = default;
+};
+
+inline constexpr int smallest_width_px = 320;  // the window's minimum size
+inline constexpr int smallest_height_px = 240;
+inline constexpr int largest_side_px = 16384;  // beyond any display; a larger value is a damaged file
+
+struct ReadSettings {
+    WindowSettings settings;           // the defaults when the text is damaged
+    std::optional<std::string> fault;  // what is wrong with the text, for one warning line
+};
+
+// Reads the settings file's text: "key=value" lines, blank lines and # comments. Any line that is not a known
+// key with a value in its range makes the whole text count as damaged: the defaults, and the fault.
+ReadSettings parse_settings(std::string_view text);
+
+// The text that parse_settings reads back as the same settings.
+std::string format_settings(const WindowSettings& settings);
+
+// $XDG_CONFIG_HOME/velmirath/settings.ini, or ~/.config/velmirath/settings.ini (an XDG_CONFIG_HOME that is
+// not an absolute path is ignored, as the XDG rules say); none without a home.
+std::optional<std::filesystem::path> settings_path(const char* xdg_config_home, const char* home);
+
+// The settings in the file: the defaults, without a fault, when there is no file yet.
+ReadSettings load_settings(const std::filesystem::path& path);
+
+// Writes the file whole (a temporary beside it, renamed over it), making its folder when needed; false, with
+// the reason, when it cannot.
+bool save_settings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error);
+
+}  // namespace programs
