@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "art/picture_tables.h"
 #include "console/screen.h"
 #include "console/state.h"
@@ -20,12 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+using test_files::read_file;
 
 // The RGB pixels of a PNG file, empty when it cannot be read.
 std::vector<std::uint8_t> read_rgb(const fs::path& path, int& width_px, int& height_px) {

@@ -5,16 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "file_text.h"
 #include "replay/run_headless.h"
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using test_files::read_file;
 
 TEST(Playthrough, TheWholeGameGivesItsRecordedTrace) {
     const std::string data = VELMIRATH_TEST_DATA;

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "file_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,12 +23,7 @@ struct Outcome {
     std::string standard_output;
 };
 
-std::string read_file(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using test_files::read_file;
 
 // The folder of one case, made afresh, with the scripts the cases use.
 fs::path case_folder(const std::string& name) {

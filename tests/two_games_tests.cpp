@@ -6,18 +6,14 @@
 #include <sstream>
 #include <string>
 
+#include "file_text.h"
 #include "replay/run_headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using test_files::read_file;
 
 struct Game {
     std::string trace;
