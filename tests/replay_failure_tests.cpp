@@ -129,6 +129,16 @@ TEST(ReplayFailures, AnUnwritableSnapshotFolderIsRefusedBeforeTheGameStarts) {
     EXPECT_TRUE(outcome.standard_output.empty());
 }
 
+TEST(ReplayFailures, AScriptTooLargeForTheMemoryIsOneClearLineAndStatusOne) {
+#ifdef VELMIRATH_SANITIZED
+    GTEST_SKIP() << "a sanitizer's runtime needs more address space than the limit leaves";
+#endif
+    // 400 MB of address space, and a script of 600 MB.
+    const Outcome outcome = run_case("out-of-memory", "ulimit -v 400000 && head -c 600000000 /dev/zero | {tool} -");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.standard_error, "velmirath-replay: out of memory\n");
+}
+
 TEST(ReplayFailures, MessagesShowAtMostSixtyCharactersOfAWord) {
     const Outcome outcome = run_case("huge-word", "head -c 5000000 /dev/zero | tr \"\\\\0\" x | {tool} -");
     EXPECT_EQ(outcome.status, 2);
