@@ -5,77 +5,71 @@
 #   scripts/check-layers.sh [SRC_DIR]      (default: the project's src/)
 set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
+src=${src%/}
 
-# The console's headers that the layers above it may include; the others are its own.
-console_public="attach.h draw.h fatal.h keyboard.h screen.h timing.h trace.h tune.h"
-
-# Sets layer to the layer of a path under src/, for a source file and for an include alike.
-layer_of() {
-  case "$1" in
-    base/*) layer=base ;;
-    host/host.h | host/units.h) layer=host ;;
-    host/common/*) layer=host-common ;;
-    host/sdl/*) layer=host-sdl ;;
-    host/headless/*) layer=host-headless ;;
-    host/web/*) layer=host-web ;;
-    console/*)
-      if [[ " $console_public " == *" ${1#console/} "* ]]; then layer=console; else layer=console-internal; fi ;;
-    art/*) layer=art ;;
-    screens/* | home/* | worlds/* | ending/* | game/*) layer=game ;;
-    replay/*) layer=replay ;;
-    programs/*) layer=programs ;;
-    *) layer=unknown ;;
-  esac
-}
-
-# What each layer may include, itself among them.
-declare -A allowed_for=(
-  [base]="base"
-  [host]="base host"
-  [host-common]="base host host-common"
-  [host-sdl]="base host host-common host-sdl"
-  [host-headless]="base host host-common host-headless"
-  [host-web]="base host host-common host-web"
-  [console]="base host console console-internal"
-  [art]="base host console art"
-  [game]="base host console art game"
-  [replay]="base host console art game host-headless replay"
-  [programs]="base host console art game host-sdl host-headless host-web replay programs"
-)
-
-failures=0
-while IFS= read -r -d '' file; do
-  relative=${file#"$src"/}
-  layer_of "$relative"
-  from=$layer
-  [ "$from" = console-internal ] && from=console
-  if [ "$from" = unknown ]; then
-    echo "$relative: a file outside every layer"
-    failures=$((failures + 1))
-    continue
-  fi
-  allowed=" ${allowed_for[$from]} "
-  while IFS= read -r line; do
-    [[ "${line#*:}" =~ \"([^\"]+)\" ]] && included=${BASH_REMATCH[1]}
-    layer_of "$included"
-    to=$layer
-    if [[ "$allowed" != *" $to "* ]]; then
-      echo "$relative:${line%%:*}: the $from layer includes \"$included\" ($to)"
-      failures=$((failures + 1))
-    fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
-  # The machines' own libraries stay inside their hosts.
-  if [ "$from" != host-sdl ] && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<SDL' "$file"; then
-    echo "$relative: SDL is included outside the window host"
-    failures=$((failures + 1))
-  fi
-  if [ "$from" != host-web ] && [ "$from" != programs ] && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<emscripten' "$file"; then
-    echo "$relative: Emscripten is included outside the browser host"
-    failures=$((failures + 1))
-  fi
-done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
-
-if [ "$failures" -ne 0 ]; then
-  echo "check-layers: $failures include(s) against the layers' order"
-  exit 1
-fi
+# Every source file as FILE:0:, then every include line as FILE:LINE:TEXT, read by one awk program that knows
+# the layers.
+{
+  find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%p:0:\n'
+  find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+    xargs -0 grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' /dev/null || true
+} |
+  awk -v src="$src/" '
+  # The console headers that the layers above it may include; the others are its own.
+  BEGIN {
+    split("attach.h draw.h fatal.h keyboard.h screen.h timing.h trace.h tune.h", names, " ")
+    for (i in names) console_public["console/" names[i]] = 1
+    # What each layer may include, itself among them.
+    allowed["base"] = "base"
+    allowed["host"] = "base host"
+    allowed["host-common"] = "base host host-common"
+    allowed["host-sdl"] = "base host host-common host-sdl"
+    allowed["host-headless"] = "base host host-common host-headless"
+    allowed["host-web"] = "base host host-common host-web"
+    allowed["console"] = "base host console console-internal"
+    allowed["art"] = "base host console art"
+    allowed["game"] = "base host console art game"
+    allowed["replay"] = "base host console art game host-headless replay"
+    allowed["programs"] = "base host console art game host-sdl host-headless host-web replay programs"
+  }
+  function layer_of(path) {
+    if (path ~ /^base\//) return "base"
+    if (path == "host/host.h" || path == "host/units.h") return "host"
+    if (path ~ /^host\/common\//) return "host-common"
+    if (path ~ /^host\/sdl\//) return "host-sdl"
+    if (path ~ /^host\/headless\//) return "host-headless"
+    if (path ~ /^host\/web\//) return "host-web"
+    if (path ~ /^console\//) return (path in console_public) ? "console" : "console-internal"
+    if (path ~ /^art\//) return "art"
+    if (path ~ /^(screens|home|worlds|ending|game)\//) return "game"
+    if (path ~ /^replay\//) return "replay"
+    if (path ~ /^programs\//) return "programs"
+    return "unknown"
+  }
+  function report(message) { print message; failures++ }
+  {
+    first = index($0, ":"); file = substr($0, 1, first - 1); rest = substr($0, first + 1)
+    second = index(rest, ":"); line = substr(rest, 1, second - 1); text = substr(rest, second + 1)
+    relative = substr(file, length(src) + 1)
+    from = layer_of(relative)
+    if (from == "console-internal") from = "console"
+    if (!(relative in seen)) {
+      seen[relative] = 1
+      if (from == "unknown") report(relative ": a file outside every layer")
+    }
+    if (from == "unknown" || text !~ /^[[:space:]]*#[[:space:]]*include/) next
+    if (match(text, /"[^"]+"/)) {
+      included = substr(text, RSTART + 1, RLENGTH - 2)
+      to = layer_of(included)
+      if (index(" " allowed[from] " ", " " to " ") == 0) {
+        report(relative ":" line ": the " from " layer includes \"" included "\" (" to ")")
+      }
+    } else if (text ~ /<SDL/ && from != "host-sdl") {
+      report(relative ":" line ": SDL is included outside the window host")
+    } else if (text ~ /<emscripten/ && from != "host-web" && from != "programs") {
+      report(relative ":" line ": Emscripten is included outside the browser host")
+    }
+  }
+  END {
+    if (failures > 0) { print "check-layers: " failures " include(s) against the layers'"'"' order"; exit 1 }
+  }'
