@@ -1,0 +1,297 @@
+// What the browser tests share: the replay as the reference, the script as steps for the page, a page server, the
+// browser, the walk through a game step by step, and the check of the screen's pixels.
+import assert from 'node:assert/strict';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const pageDir = resolve(root, process.env.VELMIRATH_PAGE_DIR ?? 'build/web/page');
+export const replay = resolve(root, process.env.VELMIRATH_REPLAY ?? 'build/test/velmirath-replay');
+export const playthrough = join(root, 'tests/data/playthrough.script');
+
+const stepTimeoutMs = 30_000;  // the longest the game takes to be ready for the next key (the tune is 9 s)
+export const endTimeoutMs = 60_000;  // the credits' wait and the melt
+const longWaitTicks = 1_000;  // waits this long (about 55 s) or longer last, in practice, until a key
+
+// The console's trace kinds, in the host's order, as the replay writes them.
+export const traceNames = ['mode', 'cls', 'print', 'scroll', 'entry', 'choice', 'wait-begin', 'wait-end key',
+  'wait-end timeout', 'tune-end', 'error', 'break'];
+const waitBegin = traceNames.indexOf('wait-begin');
+
+// Script key names as Playwright's keyboard names them.
+const namedKeys = {
+  Space: 'Space', Enter: 'Enter', Backspace: 'Backspace', Tab: 'Tab', Esc: 'Escape', Del: 'Delete',
+  Ins: 'Insert', Home: 'Home', End: 'End', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp',
+  Down: 'ArrowDown', 'Ctrl+Left': 'Control+ArrowLeft', 'Ctrl+Right': 'Control+ArrowRight',
+  'Ctrl+Home': 'Control+Home', 'Ctrl+End': 'Control+End', 'Ctrl+C': 'Control+c', Shift: 'Shift',
+  Ctrl: 'Control', Alt: 'Alt',
+};
+for (let n = 1; n <= 10; ++n) namedKeys[`F${n}`] = `F${n}`;
+
+function browserKey(name) {
+  if (name in namedKeys) return namedKeys[name];
+  assert.equal([...name].length, 1, `no such key in the script: ${name}`);
+  return name === ' ' ? 'Space' : name;
+}
+
+// The script's commands as steps for the page: key presses and snapshots; its waits are the page's own. Each
+// snapshot knows how many console events the replay has traced by the time it is taken.
+export function readScript(text, tracedBefore) {
+  const steps = [];
+  const lines = text.split('\n');
+  lines.forEach((line, index) => {
+    const trimmed = line.trim();
+    if (trimmed === '' || trimmed.startsWith('#')) return;
+    const word = trimmed.split(/\s+/)[0];
+    if (word === 'keys') {
+      for (const name of trimmed.split(/\s+/).slice(1)) steps.push({ key: browserKey(name) });
+    } else if (word === 'type') {
+      for (const ch of line.slice(line.indexOf('type ') + 'type '.length)) steps.push({ key: browserKey(ch) });
+    } else if (word === 'snap') {
+      steps.push({ snap: trimmed.split(/\s+/)[1], traced: tracedBefore(lines.slice(0, index + 1).join('\n')) });
+    }
+  });
+  return steps;
+}
+
+export function consoleTraceOfReplay(output) {
+  return output.split('\n')
+    .map((line) => line.replace(/^\d+\.\d+ /, ''))
+    .filter((line) => traceNames.some((name) => line === name || line.startsWith(`${name} `)));
+}
+
+function quoted(text) {
+  return `"${text.replace(/\\/g, '\\\\').replace(/"/g, '\\"')}"`;
+}
+
+// One event of the page's trace as the replay writes it.
+export function traceLine({ kind, a, b, c, text }) {
+  const name = traceNames[kind];
+  switch (name) {
+    case 'mode': case 'choice': case 'wait-begin': return `${name} ${a}`;
+    case 'print': return `print ${a} ${b} ${c} ${quoted(text)}`;
+    case 'entry': case 'error': return `${name} ${quoted(text)}`;
+    default: return name;
+  }
+}
+
+const scriptRanOut = 3;  // the replay's status when the game still runs at the script's end
+
+// The replay run of a script in a folder of its own: its console trace, its snapshots, and how many console events
+// it has traced by any prefix of the script (for the snapshots' steps). The script plays the game to its end,
+// unless it is a part of a game.
+export function runReplay(t, scriptText, { part = false } = {}) {
+  const snapDir = mkdtempSync(join(tmpdir(), 'velmirath-web-'));
+  t.after(() => rmSync(snapDir, { recursive: true, force: true }));
+  const scriptPath = join(snapDir, 'script');
+  writeFileSync(scriptPath, scriptText);
+  const run = spawnSync(replay, ['--snap-dir', snapDir, scriptPath], { encoding: 'utf8' });
+  assert.equal(run.status, part ? scriptRanOut : 0, `the replay plays the script: ${run.stderr}`);
+  mkdirSync(join(snapDir, 'prefix'));
+  const tracedBefore = (prefix) => {
+    const prefixPath = join(snapDir, 'prefix.script');
+    writeFileSync(prefixPath, prefix);
+    const partial = spawnSync(replay, ['--snap-dir', join(snapDir, 'prefix'), prefixPath], { encoding: 'utf8' });
+    return consoleTraceOfReplay(partial.stdout).length;
+  };
+  return {
+    trace: consoleTraceOfReplay(run.stdout),
+    steps: readScript(scriptText, tracedBefore),
+    snapshot: (name) => readFileSync(join(snapDir, `${name}.png`)).toString('base64'),
+  };
+}
+
+async function freePort() {
+  return new Promise((resolvePort, reject) => {
+    const probe = createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolvePort(port));
+    });
+  });
+}
+
+export async function serve(dir) {
+  const port = await freePort();
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir],
+    { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; tries < 100; ++tries) {
+    try {
+      if ((await fetch(url)).ok) return { url, server };
+    } catch {
+      // not listening yet
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  server.kill();
+  throw new Error(`the page server did not start on port ${port}`);
+}
+
+function chromiumOnPath() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {
+      // try the next name
+    }
+  }
+  throw new Error('no chromium on PATH');
+}
+
+function browserArgs() {
+  return process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+}
+
+export async function launchBrowser(t) {
+  const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: browserArgs() });
+  t.after(() => browser.close());
+  return browser;
+}
+
+// What goes wrong on a page that should run cleanly: errors, failed requests, HTTP errors.
+export function watchProblems(page) {
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
+  return problems;
+}
+
+// Processor time of this test's browser, every process of it, in clock ticks.
+export function browserCpuTicks() {
+  const parents = new Map();
+  const ticks = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(entry), Number(fields[1]));
+      ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+    } catch {
+      // the process has gone
+    }
+  }
+  let total = 0;
+  for (const [pid, count] of ticks) {
+    for (let up = parents.get(pid); up !== undefined && up > 1; up = parents.get(up)) {
+      if (up === process.pid) {
+        total += count;
+        break;
+      }
+    }
+  }
+  return total;
+}
+
+// Where the replay stands at a snapshot: the game has traced as much as the replay had, and waits.
+export function reached(page, traced) {
+  return page.waitForFunction((count) => {
+    const f = window.velmirath;
+    return f.blocked && f.pendingKeys === 0 && f.trace.length >= count;
+  }, traced, { timeout: stepTimeoutMs });
+}
+
+// Ready for the next key as the script presses it: the game waits, has taken every key, and its wait is one for a
+// key (number entry, or a pause that only a key ends), not the logo's, the tune's or the credits'.
+export function readyForKey(page) {
+  return page.waitForFunction(({ waitBeginKind, longTicks }) => {
+    const f = window.velmirath;
+    if (!f.blocked || f.pendingKeys !== 0) return false;
+    if (f.endless) return true;
+    const last = f.trace[f.trace.length - 1];
+    return last !== undefined && last.kind === waitBeginKind && (last.a === 0 || last.a >= longTicks);
+  }, { waitBeginKind: waitBegin, longTicks: longWaitTicks }, { timeout: stepTimeoutMs });
+}
+
+// Walks a game through the script's steps: press(key) for each key once the game is ready for it, and at each
+// snapshot, once the game stands where the replay stood, atSnap(step). atStop(step) runs at both, before either.
+export async function playSteps(page, steps, { press, atSnap = async () => {}, atStop = async () => {} }) {
+  for (const step of steps) {
+    if (step.key !== undefined) {
+      await readyForKey(page);
+      await atStop(step);
+      await press(step.key);
+      continue;
+    }
+    await reached(page, step.traced);
+    assert.equal(await page.evaluate(() => window.velmirath.trace.length), step.traced,
+      `${step.snap}: the page has gone no further than the replay`);
+    await atStop(step);
+    await atSnap(step);
+  }
+}
+
+export async function gameEnded(page) {
+  await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: endTimeoutMs });
+  return page.evaluate(() => ({ status: document.body.dataset.status, trace: window.velmirath.trace }));
+}
+
+// In the page: the screen canvas scaled down to the snapshot's pixels, each sample read as the nearest of the
+// snapshot's colours, and compared with it colour by colour.
+export async function compareScreenInPage(pngBase64) {
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  const image = new Image();
+  image.src = `data:image/png;base64,${pngBase64}`;
+  await image.decode();
+  const reference = document.createElement('canvas');
+  reference.width = image.naturalWidth;
+  reference.height = image.naturalHeight;
+  const referenceContext = reference.getContext('2d');
+  referenceContext.drawImage(image, 0, 0);
+  const expected = referenceContext.getImageData(0, 0, reference.width, reference.height).data;
+  const screen = document.getElementById('screen');
+  const shown = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+
+  const colours = [...new Set(Array.from({ length: expected.length / 4 },
+    (_, i) => (expected[4 * i] << 16) | (expected[4 * i + 1] << 8) | expected[4 * i + 2]))];
+  const perColour = Object.fromEntries(colours.map((c) => [c.toString(16).padStart(6, '0'), [0, 0]]));
+  let mismatches = 0;
+  for (let y = 0; y < reference.height; ++y) {
+    const sy = Math.floor((y + 0.5) * screen.height / reference.height);
+    for (let x = 0; x < reference.width; ++x) {
+      const sx = Math.floor((x + 0.5) * screen.width / reference.width);
+      const s = 4 * (sy * screen.width + sx);
+      let nearest = colours[0];
+      let nearestDistance = Infinity;
+      for (const c of colours) {
+        const d = (shown[s] - (c >> 16)) ** 2 + (shown[s + 1] - ((c >> 8) & 255)) ** 2 +
+          (shown[s + 2] - (c & 255)) ** 2;
+        if (d < nearestDistance) {
+          nearestDistance = d;
+          nearest = c;
+        }
+      }
+      const e = 4 * (y * reference.width + x);
+      const want = (expected[e] << 16) | (expected[e + 1] << 8) | expected[e + 2];
+      const tally = perColour[want.toString(16).padStart(6, '0')];
+      tally[0] += 1;
+      if (nearest === want) tally[1] += 1;
+      else mismatches += 1;
+    }
+  }
+  return { width: reference.width, height: reference.height, pixels: reference.width * reference.height,
+    mismatches, perColour };
+}
+
+const highestMismatchShare = 0.005;  // pixels whose nearest colour differs, where the smoothing blends edges
+const lowestColourShare = 0.95;  // of each colour's pixels, those that must show that colour
+
+// The page's screen against the replay's snapshot of the same moment.
+export async function assertScreenShows(page, name, pngBase64) {
+  const result = await page.evaluate(compareScreenInPage, pngBase64);
+  assert.ok(result.mismatches <= highestMismatchShare * result.pixels,
+    `${name}: ${result.mismatches} of ${result.pixels} pixels differ from the replay's snapshot`);
+  for (const [colour, [count, matched]] of Object.entries(result.perColour)) {
+    assert.ok(matched >= lowestColourShare * count,
+      `${name}: of the ${count} pixels of colour #${colour}, only ${matched} show it`);
+  }
+}
