@@ -1,109 +1,62 @@
-// The page's side of the browser host: the canvas, the keyboard, the waits, Web Audio and the page's state.
-import { meaningOfKeyDown } from './keys.js';
+// The page's side of the browser host: keys, taps and the keypad, the waits, the screen, the sound, the page's
+// buttons and state, and the loading of the game's module.
+import { keypadCode, meaningOfKeyDown, tapCode } from './keys.js';
+import { Screen } from './screen.js';
+import { readSetting, writeSetting } from './settings.js';
+import { Speaker } from './speaker.js';
 
 const body = document.body;
-const screen = document.getElementById('screen');
+const canvas = document.getElementById('screen');
+const screenArea = document.getElementById('screen-area');
 const playButton = document.getElementById('play');
 const message = document.getElementById('message');
+const keypad = document.getElementById('keypad');
+const keypadButton = document.getElementById('keypad-button');
+const soundButton = document.getElementById('sound-button');
+const fullscreenButton = document.getElementById('fullscreen-button');
 
-const aspectWidth = 4;  // the display the game was made for is 4:3
-const aspectHeight = 3;
-const largestUpscaleSide = 8192;  // canvases beyond this may fail to draw in some browsers
 const keyQueueCapacity = 256;  // far more than anyone types ahead; the game's own buffer holds 15
-const audioBlockFrames = 1024;  // about 21 ms at 48 kHz: larger blocks add a lag that players notice
-const quietBlocksBeforeStop = 4;  // the speaker's audio stops once this many blocks in a row were silent
 
 // What tests and an embedding page may read; the stable part is on body.dataset (state and status).
 const facts = {
-  trace: [],         // the console's trace: { kind, a, b, c, text }, kinds numbered as in the host
+  trace: [],         // the console's trace: { kind, a, b, c, text, ms }, kinds numbered as in the host, ms when
+                     // the page heard of it (performance.now())
   blocked: false,    // the game waits in the browser
   endless: false,    // ... with no deadline, for a key alone
   pendingKeys: 0,    // keys pressed that the game has not taken yet
   wakeUps: 0,        // waits that ended, by a key or by their timeout
   soundBlocks: 0,    // blocks of audio that the speaker filled with sound
   audioRunning: false,
+  soundOn: true,     // the speaker is heard (muted, it plays all the same, at no volume)
   loadedMs: null,    // performance.now() when the module was ready
   playMs: null,      // ... when Play was pressed
   firstFrameMs: null,  // ... when the game first showed a graphics frame (the studio logo)
 };
 window.velmirath = facts;
 
-// ---- Presentation: the frame enlarged by whole factors without smoothing, then fitted to 4:3 with it.
+// ---- The screen.
 
-const frameCanvas = document.createElement('canvas');
-const frameContext = frameCanvas.getContext('2d');
-const upscaledCanvas = document.createElement('canvas');
-const upscaledContext = upscaledCanvas.getContext('2d');
-const screenContext = screen.getContext('2d', { alpha: false });
-let frame = { buffer: null, pointer: 0, width: 0, height: 0 };
-let drawPending = false;
+const screen = new Screen(canvas, screenArea);
 
-// The canvas takes the largest 4:3 area centred in the page, in device pixels so that nothing blurs twice.
-function fitScreen() {
-  const pageWidth = window.innerWidth;
-  const pageHeight = window.innerHeight;
-  let width = pageWidth;
-  let height = Math.round(pageWidth * aspectHeight / aspectWidth);
-  if (height > pageHeight) {
-    height = pageHeight;
-    width = Math.round(pageHeight * aspectWidth / aspectHeight);
-  }
-  screen.style.width = `${width}px`;
-  screen.style.height = `${height}px`;
-  screen.style.left = `${Math.floor((pageWidth - width) / 2)}px`;
-  screen.style.top = `${Math.floor((pageHeight - height) / 2)}px`;
-  const ratio = window.devicePixelRatio || 1;
-  screen.width = Math.max(1, Math.round(width * ratio));
-  screen.height = Math.max(1, Math.round(height * ratio));
-  draw();
-}
-
-// The smallest whole factor whose enlargement covers room, so that the smoothing only ever shrinks a little.
-function wholeFactor(size, room) {
-  const factor = Math.ceil(room / size);
-  return Math.max(1, Math.min(factor, Math.floor(largestUpscaleSide / size)));
-}
-
-function draw() {
-  drawPending = false;
-  screenContext.fillStyle = '#000';
-  if (frame.width === 0 || frame.height === 0) {
-    screenContext.fillRect(0, 0, screen.width, screen.height);
-    return;
-  }
-  if (frameCanvas.width !== frame.width || frameCanvas.height !== frame.height) {
-    frameCanvas.width = frame.width;
-    frameCanvas.height = frame.height;
-  }
-  const pixels = new Uint8ClampedArray(frame.buffer, frame.pointer, frame.width * frame.height * 4);
-  frameContext.putImageData(new ImageData(pixels, frame.width, frame.height), 0, 0);
-
-  const upscaledWidth = frame.width * wholeFactor(frame.width, screen.width);
-  const upscaledHeight = frame.height * wholeFactor(frame.height, screen.height);
-  if (upscaledCanvas.width !== upscaledWidth || upscaledCanvas.height !== upscaledHeight) {
-    upscaledCanvas.width = upscaledWidth;
-    upscaledCanvas.height = upscaledHeight;
-  }
-  upscaledContext.imageSmoothingEnabled = false;
-  upscaledContext.drawImage(frameCanvas, 0, 0, upscaledWidth, upscaledHeight);
-  screenContext.imageSmoothingEnabled = true;
-  screenContext.drawImage(upscaledCanvas, 0, 0, screen.width, screen.height);
-}
-
-// The game may show many frames between two repaints of the page; only the last is drawn.
 function present(buffer, pointer, width, height) {
-  frame = { buffer, pointer, width, height };
   if (width > 0 && facts.firstFrameMs === null) facts.firstFrameMs = performance.now();
-  if (!drawPending) {
-    drawPending = true;
-    requestAnimationFrame(draw);
-  }
+  screen.present(buffer, pointer, width, height);
 }
 
-// ---- Keys and waits.
+function trace(kind, a, b, c, text) {
+  facts.trace.push({ kind, a, b, c, text, ms: performance.now() });
+}
+
+// ---- Keys and waits: the keyboard, the keypad and taps on the screen share one queue, as key presses.
 
 const keyQueue = [];
 let wake = null;  // resolves the wait the game sleeps in
+
+function queueKey(code) {
+  if (keyQueue.length < keyQueueCapacity) keyQueue.push(code);
+  facts.pendingKeys = keyQueue.length;
+  if (wake) wake();
+}
 
 function takeKey() {
   const code = keyQueue.length > 0 ? keyQueue.shift() : -1;
@@ -157,61 +110,75 @@ window.addEventListener('keydown', (event) => {
     return;
   }
   if (meaning.own) event.preventDefault();
-  if (keyQueue.length < keyQueueCapacity) keyQueue.push(meaning.code);
-  facts.pendingKeys = keyQueue.length;
-  if (wake) wake();
+  queueKey(meaning.code);
 });
 
-// ---- Sound: the host renders the square wave on the audio clock, block by block, while anything sounds.
+// A tap or a click on the screen is a key that types nothing, so it ends every pause.
+screenArea.addEventListener('pointerdown', (event) => {
+  if (body.dataset.state !== 'playing' || !event.isPrimary) return;
+  canvas.focus({ preventScroll: true });
+  queueKey(tapCode);
+});
+screenArea.addEventListener('contextmenu', (event) => event.preventDefault());
 
-let audio = null;
-let processor = null;
-let quietBlocks = 0;
+// ---- The page's buttons. A press leaves the keyboard's focus on the screen (on Play before a game), so keys
+// typed next never go into nothing; a pointer press does not take the focus at all.
 
-// Browsers start sound only after a gesture of the user: Play makes the audio context.
-function openAudio() {
-  if (audio === null && typeof AudioContext === 'function') {
-    try {
-      audio = new AudioContext({ latencyHint: 'interactive' });
-    } catch (error) {
-      audio = null;  // the game plays silently
-    }
-  }
-  if (audio) audio.resume().catch(() => {});
+function returnFocus() {
+  if (body.dataset.state === 'playing') canvas.focus({ preventScroll: true });
+  else if (!playButton.disabled) playButton.focus({ preventScroll: true });
 }
 
-function renderAudio(event) {
-  const out = event.outputBuffer.getChannelData(0);
-  const pointer = Module._velmirath_render_audio(out.length);
-  if (pointer === 0) {
-    out.fill(0);
-    if (++quietBlocks >= quietBlocksBeforeStop) stopAudio();
-    return;
-  }
-  quietBlocks = 0;
-  facts.soundBlocks += 1;
-  out.set(new Float32Array(Module.HEAPU8.buffer, pointer, out.length));
+for (const button of document.querySelectorAll('#controls button')) {
+  button.addEventListener('pointerdown', (event) => event.preventDefault());
+  button.addEventListener('click', () => setTimeout(returnFocus));
 }
 
-function audioWake() {
-  if (audio === null || processor !== null) return;
-  quietBlocks = 0;
-  processor = audio.createScriptProcessor(audioBlockFrames, 0, 1);
-  processor.onaudioprocess = renderAudio;
-  processor.connect(audio.destination);
-  facts.audioRunning = true;
-  audio.resume().catch(() => {});
+for (const button of keypad.querySelectorAll('button')) {
+  const code = keypadCode(button.dataset.key);
+  button.addEventListener('click', () => {
+    if (body.dataset.state === 'playing') queueKey(code);
+  });
 }
 
-// A silent page leaves the audio device alone, so a waiting game costs no processor time.
-function stopAudio() {
-  if (processor === null) return;
-  processor.onaudioprocess = null;
-  processor.disconnect();
-  processor = null;
-  facts.audioRunning = false;
-  audio.suspend().catch(() => {});
+// The keypad is shown on a touch screen without a keyboard, unless the player chose otherwise on this device.
+const touchFirst = window.matchMedia('(pointer: coarse)');
+function showKeypad(shown) {
+  keypad.hidden = !shown;
+  body.classList.toggle('keypad-shown', shown);
+  keypadButton.setAttribute('aria-pressed', String(shown));
 }
+keypadButton.addEventListener('click', () => {
+  const shown = keypad.hidden;
+  showKeypad(shown);
+  writeSetting('keypad', shown ? 'shown' : 'hidden');
+});
+touchFirst.addEventListener('change', () => {
+  if (readSetting('keypad', null) === null) showKeypad(touchFirst.matches);
+});
+showKeypad(readSetting('keypad', touchFirst.matches ? 'shown' : 'hidden') === 'shown');
+
+// ---- Sound.
+
+const speaker = new Speaker((frames) => {
+  const pointer = Module._velmirath_render_audio(frames);
+  return pointer === 0 ? null : new Float32Array(Module.HEAPU8.buffer, pointer, frames);
+}, facts);
+
+function setSound(on) {
+  speaker.setSoundOn(on);
+  facts.soundOn = on;
+  soundButton.setAttribute('aria-pressed', String(on));
+}
+soundButton.addEventListener('click', () => {
+  const on = soundButton.getAttribute('aria-pressed') !== 'true';
+  setSound(on);
+  writeSetting('sound', on ? 'on' : 'off');
+});
+setSound(readSetting('sound', 'on') === 'on');
+
+fullscreenButton.hidden = !document.fullscreenEnabled;
+fullscreenButton.addEventListener('click', toggleFullscreen);
 
 // ---- The page's state and the game's start and end.
 
@@ -222,9 +189,8 @@ function setState(state, status) {
 }
 
 function ended(status) {
-  stopAudio();
-  frame = { buffer: null, pointer: 0, width: 0, height: 0 };
-  draw();
+  speaker.stop();
+  screen.clear();
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   message.textContent = status === 0 ? 'The game has ended. Thank you for playing!'
                                      : `The game has ended (exit status ${status}).`;
@@ -235,14 +201,14 @@ function ended(status) {
 
 function play() {
   if (body.dataset.state !== 'ready' && body.dataset.state !== 'ended') return;
-  openAudio();
+  speaker.open();
   keyQueue.length = 0;
   facts.pendingKeys = 0;
   facts.trace = [];
   facts.playMs = performance.now();
   facts.firstFrameMs = null;
   setState('playing');
-  screen.focus();
+  canvas.focus({ preventScroll: true });
   Module._velmirath_play();
 }
 
@@ -258,9 +224,9 @@ globalThis.Module = {
     takeKey,
     wait,
     sleep,
-    trace(kind, a, b, c, text) { facts.trace.push({ kind, a, b, c, text }); },
-    audioRateHz: () => (audio ? audio.sampleRate : 0),
-    audioWake,
+    trace,
+    audioRateHz: () => speaker.rateHz,
+    audioWake: () => speaker.wake(),
     ended,
   },
   onRuntimeInitialized() {
@@ -276,9 +242,7 @@ globalThis.Module = {
 };
 
 playButton.addEventListener('click', play);
-window.addEventListener('resize', fitScreen);
-document.addEventListener('fullscreenchange', fitScreen);
-fitScreen();
+document.addEventListener('fullscreenchange', () => screen.fit());
 
 const module = document.createElement('script');
 module.src = 'velmirath.js';

@@ -1,5 +1,5 @@
 // What the browser tests share: the replay as the reference, the script as steps for the page, a page server, the
-// browser, the walk through a game step by step, and the check of the screen's pixels.
+// browser, the walk through a game step by step, the check of the screen's pixels and of the page's layout.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -294,4 +294,70 @@ export async function assertScreenShows(page, name, pngBase64) {
     assert.ok(matched >= lowestColourShare * count,
       `${name}: of the ${count} pixels of colour #${colour}, only ${matched} show it`);
   }
+}
+
+// ---- The page's layout.
+
+// Where the screen, its room, the keypad and the page's buttons are, and how far the document could scroll.
+export function readLayout(page) {
+  return page.evaluate(() => {
+    const box = (id) => {
+      const element = document.getElementById(id);
+      if (element.hidden) return null;
+      const r = element.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const canvas = document.getElementById('screen');
+    const root = document.scrollingElement;
+    return {
+      viewport: { width: innerWidth, height: innerHeight },
+      ratio: devicePixelRatio,
+      screen: box('screen'),
+      room: box('screen-area'),
+      canvas: { width: canvas.width, height: canvas.height },
+      keypad: box('keypad'),
+      toolbar: box('toolbar'),
+      scroll: { width: root.scrollWidth, height: root.scrollHeight, x: scrollX, y: scrollY },
+      keys: [...document.querySelectorAll('#keypad button')].map((button) => {
+        const r = button.getBoundingClientRect();
+        return { width: r.width, height: r.height, touchAction: getComputedStyle(button).touchAction };
+      }),
+      screenTouchAction: getComputedStyle(canvas).touchAction,
+    };
+  });
+}
+
+function overlaps(a, b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The screen is 4:3, sharp (a device pixel for each of the canvas's pixels), inside the viewport and as large as
+// fits in the room the keypad and the buttons leave it: the room runs across the whole viewport one way, and the
+// screen spans the room's width or its height (on a phone, where the keypad and the buttons fit beside the
+// screen's longer side, the viewport's). It is clear of all of them; the page does not scroll, and a double tap on
+// the screen zooms nowhere.
+export function assertLayout(layout, where, { spansViewport = false } = {}) {
+  const { screen, room, viewport, canvas, ratio } = layout;
+  assert.ok(screen.width > 0 && Math.abs(screen.width * 3 - screen.height * 4) <= 4,
+    `${where}: the screen is 4:3 (${screen.width} x ${screen.height})`);
+  assert.ok(screen.left >= 0 && screen.top >= 0 && screen.right <= viewport.width && screen.bottom <= viewport.height,
+    `${where}: the screen lies within the ${viewport.width} x ${viewport.height} viewport`);
+  assert.ok(room.width >= viewport.width - 1 || room.height >= viewport.height - 1,
+    `${where}: the screen's room (${room.width} x ${room.height}) runs across the viewport`);
+  assert.ok(screen.width >= room.width - 1 || screen.height >= room.height - 1,
+    `${where}: the screen (${screen.width} x ${screen.height}) fills its room (${room.width} x ${room.height})`);
+  if (spansViewport) {
+    assert.ok(screen.width >= viewport.width - 1 || screen.height >= viewport.height - 1,
+      `${where}: the screen (${screen.width} x ${screen.height}) spans the viewport's width or height`);
+  }
+  assert.ok(Math.abs(canvas.width - screen.width * ratio) <= 1 && Math.abs(canvas.height - screen.height * ratio) <= 1,
+    `${where}: the canvas has a pixel for each device pixel`);
+  for (const name of ['keypad', 'toolbar']) {
+    if (layout[name] !== null) {
+      assert.ok(!overlaps(room, layout[name]), `${where}: the screen's room is clear of the ${name}`);
+    }
+  }
+  assert.ok(layout.scroll.width <= viewport.width && layout.scroll.height <= viewport.height &&
+    layout.scroll.x === 0 && layout.scroll.y === 0, `${where}: the document does not scroll`);
+  assert.ok(['manipulation', 'none'].includes(layout.screenTouchAction), `${where}: a double tap does not zoom`);
 }
