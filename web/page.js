@@ -1,21 +1,28 @@
-// The page's side of the browser host: keys, taps and the keypad, the waits, the screen, the sound, the page's
-// buttons and state, and the loading of the game's module.
+// The page's side of the browser host: keys, taps and the keypad, the waits, the screen and its text, the sound,
+// the page's buttons and state, and the loading of the game's module.
+import { EntryEcho } from './entry_echo.js';
 import { keypadCode, meaningOfKeyDown, tapCode } from './keys.js';
 import { Screen } from './screen.js';
+import { ScreenText } from './screen_text.js';
 import { readSetting, writeSetting } from './settings.js';
 import { Speaker } from './speaker.js';
+import { TraceKind } from './trace.js';
 
 const body = document.body;
 const canvas = document.getElementById('screen');
 const screenArea = document.getElementById('screen-area');
 const playButton = document.getElementById('play');
 const message = document.getElementById('message');
+const reader = document.getElementById('reader');
+const entryText = document.getElementById('entry-text');
 const keypad = document.getElementById('keypad');
 const keypadButton = document.getElementById('keypad-button');
+const textButton = document.getElementById('text-button');
 const soundButton = document.getElementById('sound-button');
 const fullscreenButton = document.getElementById('fullscreen-button');
 
 const keyQueueCapacity = 256;  // far more than anyone types ahead; the game's own buffer holds 15
+const screenLabel = canvas.getAttribute('aria-label');  // while no screen with text is shown
 
 // What tests and an embedding page may read; the stable part is on body.dataset (state and status).
 const facts = {
@@ -34,9 +41,19 @@ const facts = {
 };
 window.velmirath = facts;
 
-// ---- The screen.
+// ---- The screen, its text and the entry as the player types it.
 
 const screen = new Screen(canvas, screenArea);
+const screenText = new ScreenText(document.getElementById('screen-text'), (title) => {
+  canvas.setAttribute('aria-label', title ?? screenLabel);
+});
+const entryEcho = new EntryEcho();
+let waitOpen = false;  // between the trace's wait-begin and its wait-end: a pause, not an entry
+
+function showEntry() {
+  const text = entryEcho.text;
+  if (entryText.textContent !== text) entryText.textContent = text;
+}
 
 function present(buffer, pointer, width, height) {
   if (width > 0 && facts.firstFrameMs === null) facts.firstFrameMs = performance.now();
@@ -45,6 +62,13 @@ function present(buffer, pointer, width, height) {
 
 function trace(kind, a, b, c, text) {
   facts.trace.push({ kind, a, b, c, text, ms: performance.now() });
+  screenText.traced(kind, text);
+  switch (kind) {
+    case TraceKind.WaitBegin: waitOpen = true; break;
+    case TraceKind.WaitEndKey: case TraceKind.WaitEndTimeout: waitOpen = false; break;
+    case TraceKind.Entry: entryEcho.entered(); break;
+    default: break;
+  }
 }
 
 // ---- Keys and waits: the keyboard, the keypad and taps on the screen share one queue, as key presses.
@@ -61,6 +85,10 @@ function queueKey(code) {
 function takeKey() {
   const code = keyQueue.length > 0 ? keyQueue.shift() : -1;
   facts.pendingKeys = keyQueue.length;
+  if (code >= 0) {
+    entryEcho.taken(code);
+    showEntry();
+  }
   return code;
 }
 
@@ -82,8 +110,10 @@ function sleepUntilWoken(timeoutMs) {
   });
 }
 
-// A wait of the game: until a key arrives (at once when one is already queued) or the timeout passes.
+// A wait of the game: until a key arrives (at once when one is already queued) or the timeout passes. Without a
+// deadline and outside a pause it is number entry waiting for the next key, its type-ahead empty.
 function wait(timeoutMs) {
+  if (timeoutMs < 0 && !waitOpen) entryEcho.entryWaits();
   if (keyQueue.length > 0) return Promise.resolve();
   return sleepUntilWoken(timeoutMs);
 }
@@ -158,6 +188,18 @@ touchFirst.addEventListener('change', () => {
 });
 showKeypad(readSetting('keypad', touchFirst.matches ? 'shown' : 'hidden') === 'shown');
 
+// The screen's text beside the screen, for low-vision players; hidden from the eye, it is read out all the same.
+function showText(shown) {
+  reader.classList.toggle('visually-hidden', !shown);
+  textButton.setAttribute('aria-pressed', String(shown));
+}
+textButton.addEventListener('click', () => {
+  const shown = reader.classList.contains('visually-hidden');
+  showText(shown);
+  writeSetting('text', shown ? 'shown' : 'hidden');
+});
+showText(readSetting('text', 'hidden') === 'shown');
+
 // ---- Sound.
 
 const speaker = new Speaker((frames) => {
@@ -188,9 +230,17 @@ function setState(state, status) {
   else body.dataset.status = String(status);
 }
 
+function forgetScreen() {
+  screenText.clear();
+  entryEcho.reset();
+  showEntry();
+  waitOpen = false;
+}
+
 function ended(status) {
   speaker.stop();
   screen.clear();
+  forgetScreen();
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   message.textContent = status === 0 ? 'The game has ended. Thank you for playing!'
                                      : `The game has ended (exit status ${status}).`;
@@ -205,6 +255,7 @@ function play() {
   keyQueue.length = 0;
   facts.pendingKeys = 0;
   facts.trace = [];
+  forgetScreen();
   facts.playMs = performance.now();
   facts.firstFrameMs = null;
   setState('playing');

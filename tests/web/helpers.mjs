@@ -1,5 +1,5 @@
 // What the browser tests share: the replay as the reference, the script as steps for the page, a page server, the
-// browser, the walk through a game step by step, the check of the screen's pixels and of the page's layout.
+// browser, the walk through a game step by step, and the checks of the screen's pixels and of its text.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -13,6 +13,7 @@ export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const pageDir = resolve(root, process.env.VELMIRATH_PAGE_DIR ?? 'build/web/page');
 export const replay = resolve(root, process.env.VELMIRATH_REPLAY ?? 'build/test/velmirath-replay');
 export const playthrough = join(root, 'tests/data/playthrough.script');
+export const recordedTrace = join(root, 'tests/data/playthrough.trace');
 
 const stepTimeoutMs = 30_000;  // the longest the game takes to be ready for the next key (the tune is 9 s)
 export const endTimeoutMs = 60_000;  // the credits' wait and the melt
@@ -296,14 +297,72 @@ export async function assertScreenShows(page, name, pngBase64) {
   }
 }
 
+// ---- The screen's text as the page gives it to assistive technology, against the console's trace.
+
+function unquoted(text) {
+  return text.replace(/\\(["\\])/g, '$1');
+}
+
+// The screens of a trace (in the replay's words): each begins where the screen is cleared or its mode changes, and
+// holds the lines printed on it, with the place in the trace where each was printed. Blank lines are no lines, and
+// a line's trailing blanks are no part of it.
+export function screensOfTrace(traceLines) {
+  const screens = [{ from: 0, lines: [] }];
+  traceLines.forEach((line, at) => {
+    if (line === 'cls' || line.startsWith('mode ')) {
+      screens.push({ from: at + 1, lines: [] });
+      return;
+    }
+    const print = /^print \d+ \d+ \d+ "(.*)"$/.exec(line);
+    if (print === null) return;
+    const text = unquoted(print[1]).replace(/ +$/, '');
+    if (text !== '') screens.at(-1).lines.push({ at, text });
+  });
+  return screens;
+}
+
+// What the page's screen text shows now: its lines, the entry as typed, and the screen's label.
+export function readScreenText(page) {
+  return page.evaluate(() => ({
+    lines: [...document.querySelectorAll('#screen-text > *')].map((line) => line.textContent),
+    entry: document.getElementById('entry-text').textContent,
+    label: document.getElementById('screen').getAttribute('aria-label'),
+    traced: window.velmirath.trace.length,
+    role: document.getElementById('screen-text').getAttribute('role'),
+    live: document.getElementById('screen-text').getAttribute('aria-live'),
+  }));
+}
+
+// Checks, at each stop of a game, that the screen's text holds the lines of the current screen printed so far, and
+// that the screen is labelled with its first line; returns the screens it saw, for a check that it saw them all.
+export function screenTextChecker(page, traceLines, defaultLabel) {
+  const screens = screensOfTrace(traceLines);
+  const seen = new Set();
+  const check = async (where) => {
+    const shown = await readScreenText(page);
+    assert.equal(shown.role, 'log', 'the screen text is a log');
+    assert.equal(shown.live, 'polite', 'the screen text is read politely');
+    const index = screens.findLastIndex((screen) => screen.from <= shown.traced);
+    const expected = screens[index].lines.filter((line) => line.at < shown.traced).map((line) => line.text);
+    assert.deepEqual(shown.lines, expected, `${where}: the screen's text after ${shown.traced} events`);
+    assert.equal(shown.label, expected.length > 0 ? expected[0].trim() : defaultLabel, `${where}: the screen's label`);
+    if (expected.length > 0) seen.add(index);
+  };
+  const unseen = () => screens.map((screen, index) => ({ ...screen, index }))
+    .filter((screen) => screen.lines.length > 0 && !seen.has(screen.index))
+    .map((screen) => screen.lines[0].text);
+  return { check, unseen };
+}
+
 // ---- The page's layout.
 
-// Where the screen, its room, the keypad and the page's buttons are, and how far the document could scroll.
+// Where the screen, its room, the keypad, the page's buttons and the text panel are, and how far the document could
+// scroll.
 export function readLayout(page) {
   return page.evaluate(() => {
     const box = (id) => {
       const element = document.getElementById(id);
-      if (element.hidden) return null;
+      if (element.hidden || element.classList.contains('visually-hidden')) return null;
       const r = element.getBoundingClientRect();
       return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
     };
@@ -317,6 +376,7 @@ export function readLayout(page) {
       canvas: { width: canvas.width, height: canvas.height },
       keypad: box('keypad'),
       toolbar: box('toolbar'),
+      text: box('reader'),
       scroll: { width: root.scrollWidth, height: root.scrollHeight, x: scrollX, y: scrollY },
       keys: [...document.querySelectorAll('#keypad button')].map((button) => {
         const r = button.getBoundingClientRect();
@@ -332,8 +392,8 @@ function overlaps(a, b) {
 }
 
 // The screen is 4:3, sharp (a device pixel for each of the canvas's pixels), inside the viewport and as large as
-// fits in the room the keypad and the buttons leave it: the room runs across the whole viewport one way, and the
-// screen spans the room's width or its height (on a phone, where the keypad and the buttons fit beside the
+// fits in the room the keypad, the buttons and the text leave it: the room runs across the whole viewport one way,
+// and the screen spans the room's width or its height (on a phone, where the keypad and the buttons fit beside the
 // screen's longer side, the viewport's). It is clear of all of them; the page does not scroll, and a double tap on
 // the screen zooms nowhere.
 export function assertLayout(layout, where, { spansViewport = false } = {}) {
@@ -352,7 +412,7 @@ export function assertLayout(layout, where, { spansViewport = false } = {}) {
   }
   assert.ok(Math.abs(canvas.width - screen.width * ratio) <= 1 && Math.abs(canvas.height - screen.height * ratio) <= 1,
     `${where}: the canvas has a pixel for each device pixel`);
-  for (const name of ['keypad', 'toolbar']) {
+  for (const name of ['keypad', 'toolbar', 'text']) {
     if (layout[name] !== null) {
       assert.ok(!overlaps(room, layout[name]), `${where}: the screen's room is clear of the ${name}`);
     }

@@ -4,14 +4,15 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  assertLayout, launchBrowser, pageDir, readLayout, readyForKey, runReplay, serve, traceLine, traceNames,
-  watchProblems,
+  assertLayout, launchBrowser, pageDir, readLayout, readScreenText, readyForKey, runReplay, serve, traceLine,
+  traceNames, watchProblems,
 } from './helpers.mjs';
 
 // The studio logo, then twenty digits clicked while the title tune plays (the game keeps the first fifteen for
 // the first entry), a click on the title, Enter from the keyboard (the number is too large), then into the house.
 const typedAhead = '12345678901234567890';
 const script = `wait 3.1\nwait 1\ntype ${typedAhead}\nwait 10\nkeys Shift\nkeys Enter\ntype 1\nkeys Enter\n`;
+const typeAheadKeys = 15;
 
 test('with a mouse, the keypad plays beside the keyboard and every button leaves the focus on the screen',
   { timeout: 120_000 }, async (t) => {
@@ -33,14 +34,14 @@ test('with a mouse, the keypad plays beside the keyboard and every button leaves
     assert.equal(await keypadButton.getAttribute('aria-pressed'), 'true');
     assert.notEqual((await readLayout(page)).keypad, null, 'the keypad shows');
     assert.equal(await focused(), 'play');
-    await page.focus('#sound-button');
+    await page.focus('#text-button');
     await page.keyboard.press('Space');
-    assert.equal(await page.getByRole('button', { name: 'Sound', exact: true }).getAttribute('aria-pressed'), 'false');
+    assert.equal(await page.getByRole('button', { name: 'Text', exact: true }).getAttribute('aria-pressed'), 'true');
     await page.waitForFunction(() => document.activeElement?.id === 'play');
 
     await page.click('#play');
     assert.equal(await focused(), 'screen', 'Play puts the focus on the screen');
-    assertLayout(await readLayout(page), 'with the keypad beside the screen');
+    assertLayout(await readLayout(page), 'with the keypad and the text beside the screen');
 
     const keypad = page.getByRole('group', { name: 'Number keys' });
     const click = (name) => keypad.getByRole('button', { name, exact: true }).click();
@@ -54,6 +55,8 @@ test('with a mouse, the keypad plays beside the keyboard and every button leaves
     await readyForKey(page);
     await page.click('#screen');
     await readyForKey(page);
+    assert.equal((await readScreenText(page)).entry, typedAhead.slice(0, typeAheadKeys),
+      'the first entry holds the first fifteen digits, as it shows them');
     await page.keyboard.press('Enter');
     await readyForKey(page);
     await click('1');
@@ -63,7 +66,7 @@ test('with a mouse, the keypad plays beside the keyboard and every button leaves
     assert.deepEqual(trace.map(traceLine), reference.trace, 'clicks and keys play as the replay does');
 
     // The page's buttons during a game hand the focus back to the screen, and keys typed next reach the game.
-    for (const name of ['Sound', 'Keypad']) {
+    for (const name of ['Text', 'Sound', 'Keypad']) {
       await page.getByRole('button', { name, exact: true }).click();
       await page.waitForFunction(() => document.activeElement?.id === 'screen');
       assertLayout(await readLayout(page), `after the ${name} button`);

@@ -1,12 +1,12 @@
 // Plays the whole game on a phone, held upright and turned, with taps on the screen and the keypad alone: the
-// screen stays 4:3 and clear of the keypad, and the page never scrolls.
+// screen stays 4:3 and clear of the keypad, the page never scrolls, and the screen's text follows the game.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import {
-  assertLayout, assertScreenShows, gameEnded, launchBrowser, pageDir, playSteps, playthrough, readLayout, runReplay,
-  serve, traceLine, traceNames, watchProblems,
+  assertLayout, assertScreenShows, gameEnded, launchBrowser, pageDir, playSteps, playthrough, readLayout,
+  readScreenText, runReplay, screenTextChecker, serve, traceLine, traceNames, watchProblems,
 } from './helpers.mjs';
 
 const upright = { width: 390, height: 844 };
@@ -16,6 +16,7 @@ const smallestKeyPx = 48;
 const tuneTicks = 5940;  // the title tune's length, in ticks of 2048/1193182 s
 const tuneMs = (tuneTicks * 2048 * 1000) / 1193182;
 const tuneSlackMs = 1000;  // what a busy machine may add to the tune's end, never to be taken from it
+const entryKind = traceNames.indexOf('entry');
 
 // The keypad has digits, Backspace and Enter: the playthrough's entry of letters becomes an entry of digits too
 // large for a number ("5678", Backspace, "90": 56790 overflows), which uses every digit and Backspace.
@@ -65,6 +66,7 @@ for (const [held, first, second, sound] of [['upright', upright, turned, false],
       const soundButton = page.getByRole('button', { name: 'Sound', exact: true });
       if (!sound) await soundButton.tap();
       assert.equal(await soundButton.getAttribute('aria-pressed'), String(sound));
+      const defaultLabel = await page.locator('#screen').getAttribute('aria-label');
 
       await page.locator('#play').tap();
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
@@ -78,6 +80,8 @@ for (const [held, first, second, sound] of [['upright', upright, turned, false],
       const turnAt = new Map([[keySteps[Math.floor(keySteps.length / 3)], second],
         [keySteps[Math.floor((2 * keySteps.length) / 3)], first]]);
 
+      const screenText = screenTextChecker(page, reference.trace, defaultLabel);
+      let typed = null;  // the entry as the page showed it before Enter, and where the trace then stood
       await playSteps(page, reference.steps, {
         press,
         atStop: async (step) => {
@@ -89,11 +93,21 @@ for (const [held, first, second, sound] of [['upright', upright, turned, false],
           const layout = await readLayout(page);
           assertLayout(layout, where, { spansViewport: true });
           assertKeypad(layout, where);
+          await screenText.check(where);
           assert.equal(await page.evaluate(() => document.activeElement?.id), 'screen',
             `${where}: the keyboard's focus stays on the screen, and no text field calls up the system's keyboard`);
+          const shown = await readScreenText(page);
+          if (typed !== null) {
+            const trace = await page.evaluate(() => window.velmirath.trace);
+            const entry = trace.slice(typed.traced).find((event) => event.kind === entryKind);
+            assert.equal(entry?.text, typed.entry, `${where}: the entry as shown is the entry the game read`);
+            typed = null;
+          }
+          if (step.key === 'Enter') typed = { entry: shown.entry, traced: shown.traced };
         },
         atSnap: (step) => assertScreenShows(page, step.snap, reference.snapshot(step.snap)),
       });
+      assert.deepEqual(screenText.unseen(), [], 'the screen text was checked on every screen with text');
 
       const end = await gameEnded(page);
       assert.equal(end.status, '0');

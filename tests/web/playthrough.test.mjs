@@ -1,4 +1,5 @@
-// Plays the whole game on the web page in headless Chromium with real key events, against the headless replay.
+// Plays the whole game on the web page in headless Chromium with real key events, against the headless replay;
+// at every stop the screen's text for assistive technology is checked against the recorded playthrough's trace.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, statSync } from 'node:fs';
@@ -6,11 +7,11 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import {
-  assertScreenShows, browserCpuTicks, gameEnded, launchBrowser, pageDir, playSteps, playthrough, reached, replay,
-  runReplay, serve, traceLine, watchProblems,
+  assertScreenShows, browserCpuTicks, consoleTraceOfReplay, gameEnded, launchBrowser, pageDir, playSteps,
+  playthrough, reached, recordedTrace, replay, runReplay, screenTextChecker, serve, traceLine, watchProblems,
 } from './helpers.mjs';
 
-const viewport = { width: 1280, height: 960 };  // 4:3, so the screen fills the page exactly
+const viewport = { width: 1280, height: 960 };  // 4:3, as a window of the desktop game
 const idleWatchMs = 5_000;  // how long a waiting game is watched for work it should not do, and its CPU read
 const locationSnap = 'outside_house';  // the first location, taken beside the script's own snapshots
 
@@ -30,6 +31,8 @@ test('the page plays the whole game with real keys, shows what the replay shows 
     assert.ok(existsSync(replay), `no ${replay}: build the native project first`);
 
     const reference = runReplay(t, scriptWithLocationSnap(readFileSync(playthrough, 'utf8')));
+    const recorded = consoleTraceOfReplay(readFileSync(recordedTrace, 'utf8'));
+    assert.deepEqual(reference.trace, recorded, 'the replay plays the playthrough as it was recorded');
 
     const { url, server } = await serve(pageDir);
     t.after(() => server.kill());
@@ -39,13 +42,16 @@ test('the page plays the whole game with real keys, shows what the replay shows 
 
     await page.goto(url);
     await page.waitForFunction(() => document.body.dataset.state === 'ready');
+    const defaultLabel = await page.evaluate(() => document.getElementById('screen').getAttribute('aria-label'));
     await page.click('#play');
     assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
 
+    const screenText = screenTextChecker(page, recorded, defaultLabel);
     const measured = {};
     const compared = [];
     await playSteps(page, reference.steps, {
       press: (key) => page.keyboard.press(key),
+      atStop: (step) => screenText.check(step.snap ?? `before ${step.key}`),
       atSnap: async (step) => {
         if (step.snap === locationSnap) {
           // A game waiting for a key does nothing: no wake-up, no timer, no sound, whatever time passes.
@@ -66,12 +72,15 @@ test('the page plays the whole game with real keys, shows what the replay shows 
       },
     });
     assert.ok(compared.includes(locationSnap), 'the first location was compared');
+    assert.deepEqual(screenText.unseen(), [], 'the screen text was checked on every screen with text');
 
     const end = await gameEnded(page);
     assert.equal(end.status, '0');
     const facts = await page.evaluate(() => window.velmirath);
     assert.deepEqual(facts.trace.map(traceLine), reference.trace, 'the page runs the game as the replay does');
     assert.ok(facts.soundBlocks > 0, 'the title tune sounded');
+    assert.deepEqual((await page.evaluate(() => document.getElementById('screen-text').childElementCount)), 0,
+      'the screen text is empty once the game has ended');
 
     // Play again starts a new game from its first step, in the same page.
     await page.click('#play');
