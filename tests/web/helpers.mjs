@@ -357,9 +357,10 @@ export function screenTextChecker(page, traceLines, defaultLabel) {
 // ---- The page's layout.
 
 // Where the screen, its room, the keypad, the page's buttons and the text panel are, and how far the document could
-// scroll.
+// scroll, once the page has drawn its next frame (a change of its room refits the screen before that frame).
 export function readLayout(page) {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
     const box = (id) => {
       const element = document.getElementById(id);
       if (element.hidden || element.classList.contains('visually-hidden')) return null;
