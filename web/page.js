@@ -286,6 +286,7 @@ globalThis.Module = {
     playButton.disabled = false;
     setState('ready');
     playButton.focus();
+    keepForOffline();
   },
   onAbort: (what) => failed(String(what)),
   print: (text) => console.log(text),
@@ -294,6 +295,13 @@ globalThis.Module = {
 
 playButton.addEventListener('click', play);
 document.addEventListener('fullscreenchange', () => screen.fit());
+
+// Served, the page keeps its files for playing offline (once the game is loaded, so that keeping them does not
+// slow the first load).
+function keepForOffline() {
+  if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`no offline play: ${error}`));
+}
 
 const module = document.createElement('script');
 module.src = 'velmirath.js';

@@ -156,6 +156,18 @@ export async function launchBrowser(t) {
   return browser;
 }
 
+// A browser with a profile of its own on disk, as a player's is: not a private window, so it may install pages.
+export async function launchProfile(t, options) {
+  const profileDir = mkdtempSync(join(tmpdir(), 'velmirath-profile-'));
+  const context = await chromium.launchPersistentContext(profileDir,
+    { executablePath: chromiumOnPath(), args: browserArgs(), ...options });
+  t.after(async () => {
+    await context.close();
+    rmSync(profileDir, { recursive: true, force: true });
+  });
+  return context;
+}
+
 // What goes wrong on a page that should run cleanly: errors, failed requests, HTTP errors.
 export function watchProblems(page) {
   const problems = [];
