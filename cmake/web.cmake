@@ -3,7 +3,7 @@
 #   emcmake cmake -S . -B build/web && cmake --build build/web
 #
 # The page lands in build/web/page: index.html, its script and style, velmirath.js and velmirath.wasm, the web app
-# manifest with its icons and the service worker. The icons are drawn
+# manifest with its icons, the service worker, and velmirath.html, the whole page in one file. The icons are drawn
 # by the desktop's own make-icon, built for the build machine: VELMIRATH_MAKE_ICON names it (scripts/build-web.sh
 # builds it in a native build folder of its own and passes it here).
 
@@ -80,12 +80,12 @@ foreach(index RANGE ${last_icon})
   list(APPEND page_icons ${page_dir}/${icon_src})
 endforeach()
 
-# The service worker, with a version drawn from every file it keeps.
+# The service worker, with a version drawn from every file it keeps, and the page in one file.
 find_program(VELMIRATH_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 add_custom_command(
-  OUTPUT ${page_dir}/sw.js
+  OUTPUT ${page_dir}/sw.js ${page_dir}/velmirath.html
   COMMAND ${VELMIRATH_NODE} ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs ${CMAKE_SOURCE_DIR}/web ${page_dir}
   DEPENDS velmirath-web $<TARGET_FILE:velmirath-web> ${page_copies} ${page_icons}
           ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs
-  COMMENT "Assembling the page's service worker")
-add_custom_target(velmirath-page ALL DEPENDS ${page_dir}/sw.js)
+  COMMENT "Assembling the page's service worker and the page in one file")
+add_custom_target(velmirath-page ALL DEPENDS ${page_dir}/sw.js ${page_dir}/velmirath.html)

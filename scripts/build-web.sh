@@ -18,3 +18,4 @@ page=$build_dir/page
 bytes=$(($(stat -c %s "$page/velmirath.wasm") + $(stat -c %s "$page/velmirath.js")))
 echo "The page is in $page (velmirath.wasm and velmirath.js: $bytes bytes)."
 echo "Serve it with: python3 -m http.server --bind 127.0.0.1 --directory $page 8000"
+echo "The page in one file, to open from disk or to share: $page/velmirath.html ($(stat -c %s "$page/velmirath.html") bytes)."

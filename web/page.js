@@ -24,6 +24,9 @@ const fullscreenButton = document.getElementById('fullscreen-button');
 const keyQueueCapacity = 256;  // far more than anyone types ahead; the game's own buffer holds 15
 const screenLabel = canvas.getAttribute('aria-label');  // while no screen with text is shown
 
+// The page as one file, opened from disk: the module and its code are inside it (see loadModule).
+const oneFile = document.getElementById('velmirath-module') !== null;
+
 // What tests and an embedding page may read; the stable part is on body.dataset (state and status).
 const facts = {
   trace: [],         // the console's trace: { kind, a, b, c, text, ms }, kinds numbered as in the host, ms when
@@ -296,14 +299,26 @@ globalThis.Module = {
 playButton.addEventListener('click', play);
 document.addEventListener('fullscreenchange', () => screen.fit());
 
-// Served, the page keeps its files for playing offline (once the game is loaded, so that keeping them does not
-// slow the first load).
-function keepForOffline() {
-  if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
-  navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`no offline play: ${error}`));
+// The module's code and its WebAssembly: beside the page when it is served, inside it when it is one file.
+function loadModule() {
+  const script = document.createElement('script');
+  if (oneFile) {
+    const wasm = atob(document.getElementById('velmirath-wasm').textContent.trim());
+    Module.wasmBinary = Uint8Array.from(wasm, (ch) => ch.charCodeAt(0));
+    script.textContent = document.getElementById('velmirath-module').textContent;
+  } else {
+    script.src = 'velmirath.js';
+    script.onerror = () => failed('velmirath.js could not be loaded');
+  }
+  document.body.appendChild(script);
 }
 
-const module = document.createElement('script');
-module.src = 'velmirath.js';
-module.onerror = () => failed('velmirath.js could not be loaded');
-document.body.appendChild(module);
+// Served, the page keeps its files for playing offline (once the game is loaded, so that keeping them does not
+// slow the first load); one file needs no such help.
+function keepForOffline() {
+  if (oneFile || !('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`no offline play: ${error}`));
+}
+if (oneFile) document.getElementById('download').hidden = true;
+
+loadModule();

@@ -25,7 +25,7 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The page's own files come from the cache; anything else from the network.
+// The page's own files come from the cache; anything else (the one-file download, say) from the network.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith((async () => {

@@ -13,7 +13,7 @@ import {
 
 const makeIcon = resolve(root, process.env.VELMIRATH_MAKE_ICON ?? 'build/test/make-icon');
 const assemble = join(root, 'web/tools/assemble.mjs');
-const notKept = new Set(['sw.js']);  // the worker itself
+const notKept = new Set(['sw.js', 'velmirath.html']);  // the worker itself, and the one file to download
 
 function filesUnder(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => (entry.isDirectory()

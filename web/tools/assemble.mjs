@@ -3,7 +3,8 @@
 //   node assemble.mjs SOURCE_DIR PAGE_DIR
 //
 // writes PAGE_DIR/sw.js, the service worker with the list of the page's files and a version drawn from their
-// contents.
+// contents, and PAGE_DIR/velmirath.html, the whole page in one file that plays when opened from disk: the style,
+// the script (its modules joined into one), the icon, the module's code and its WebAssembly all inside it.
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
@@ -14,7 +15,7 @@ if (!sourceDir || !pageDir) {
   process.exit(2);
 }
 
-const generated = new Set(['sw.js']);  // written here, and not part of the cached page
+const generated = new Set(['sw.js', 'velmirath.html']);  // written here, and not part of the cached page
 
 function filesUnder(dir) {
   return readdirSync(dir).flatMap((name) => {
@@ -45,5 +46,77 @@ function writeServiceWorker() {
   return { files: files.length, version };
 }
 
+// ---- The page's modules joined into one script: each module's body in a function of its own, returning its
+// exports, so their names stay apart as they are as modules. The page's modules import only named bindings of
+// each other, and export only declarations; anything else is refused here rather than joined wrongly.
+
+const importLine = /^import \{([^}]*)\} from '\.\/([\w.]+\.js)';$/;
+const exportDeclaration = /^export ((?:async )?function\*? |const |let |class )([A-Za-z_$][\w$]*)/;
+
+function joinModules(entry) {
+  const order = [];
+  const visiting = new Set();
+  const parts = new Map();
+  const visit = (file) => {
+    if (parts.has(file)) return;
+    if (visiting.has(file)) throw new Error(`${file}: the page's modules import each other in a circle`);
+    visiting.add(file);
+    const lines = readFileSync(join(pageDir, file), 'utf8').split('\n');
+    const exported = [];
+    const body = lines.map((line, index) => {
+      const imported = importLine.exec(line);
+      if (imported) {
+        visit(imported[2]);
+        return `const {${imported[1]}} = modules['${imported[2]}'];`;
+      }
+      const declared = exportDeclaration.exec(line);
+      if (declared) {
+        exported.push(declared[2]);
+        return line.slice('export '.length);
+      }
+      if (/^\s*(import|export)\b/.test(line) || /\bimport\s*[(.]/.test(line)) {
+        throw new Error(`${file}:${index + 1}: an import or export that cannot be joined: ${line}`);
+      }
+      return line;
+    });
+    parts.set(file, `modules['${file}'] = (() => {\n${body.join('\n')}\nreturn { ${exported.join(', ')} };\n})();\n`);
+    visiting.delete(file);
+    order.push(file);
+  };
+  visit(entry);
+  return `const modules = {};\n${order.map((file) => parts.get(file)).join('\n')}`;
+}
+
+// Text inside a script or style element ends at the first closing tag and is parsed oddly after "<!--".
+function embeddable(text, what) {
+  if (/<\/(script|style)|<!--|<script/i.test(text)) throw new Error(`${what} cannot be put inside the page as it is`);
+  return text;
+}
+
+function writeOneFile() {
+  let html = readFileSync(join(pageDir, 'index.html'), 'utf8');
+  const iconHref = /<link rel="icon" type="image\/png" href="([^"]+)">/.exec(html);
+  if (!iconHref) throw new Error('index.html: no PNG icon');
+  const icon = readFileSync(join(pageDir, iconHref[1])).toString('base64');
+  html = replaceOnce(html, iconHref[0], `<link rel="icon" type="image/png" href="data:image/png;base64,${icon}">`,
+    'index.html');
+  // Installing and offline play are the served page's; opened from disk, the file is itself what is kept.
+  html = replaceOnce(html, '<link rel="apple-touch-icon" href="icons/velmirath-192.png">\n', '', 'index.html');
+  html = replaceOnce(html, '<link rel="manifest" href="manifest.webmanifest">\n', '', 'index.html');
+  const style = embeddable(readFileSync(join(pageDir, 'page.css'), 'utf8'), 'page.css');
+  html = replaceOnce(html, '<link rel="stylesheet" href="page.css">', `<style>\n${style}</style>`, 'index.html');
+  const script = embeddable(joinModules('page.js'), "the page's script");
+  html = replaceOnce(html, '<script type="module" src="page.js"></script>',
+    `<script type="module">\n${script}</script>`, 'index.html');
+  const moduleCode = embeddable(readFileSync(join(pageDir, 'velmirath.js'), 'utf8'), 'velmirath.js');
+  const wasm = readFileSync(join(pageDir, 'velmirath.wasm')).toString('base64');
+  html = replaceOnce(html, '</body>',
+    `<script type="text/plain" id="velmirath-module">${moduleCode}</script>\n` +
+    `<script type="text/plain" id="velmirath-wasm">${wasm}</script>\n</body>`, 'index.html');
+  writeFileSync(join(pageDir, 'velmirath.html'), html);
+  return Buffer.byteLength(html);
+}
+
 const worker = writeServiceWorker();
-console.log(`sw.js: ${worker.files} files, version ${worker.version}`);
+const oneFileBytes = writeOneFile();
+console.log(`sw.js: ${worker.files} files, version ${worker.version}; velmirath.html: ${oneFileBytes} bytes`);
