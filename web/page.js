@@ -29,8 +29,12 @@ const oneFile = document.getElementById('velmirath-module') !== null;
 
 // What tests and an embedding page may read; the stable part is on body.dataset (state and status).
 const facts = {
-  trace: [],         // the console's trace: { kind, a, b, c, text, ms }, kinds numbered as in the host, ms when
+  keepTrace: false,  // set by a test before Play: the page then keeps the game's whole trace, which it does not
+                     // otherwise, since a long game would pile it up without end
+  trace: [],         // ... the console's trace: { kind, a, b, c, text, ms }, kinds numbered as in the host, ms when
                      // the page heard of it (performance.now())
+  traced: 0,         // the events the console has traced in this game
+  lastTrace: null,   // ... and the last of them
   blocked: false,    // the game waits in the browser
   endless: false,    // ... with no deadline, for a key alone
   pendingKeys: 0,    // keys pressed that the game has not taken yet
@@ -64,7 +68,10 @@ function present(buffer, pointer, width, height) {
 }
 
 function trace(kind, a, b, c, text) {
-  facts.trace.push({ kind, a, b, c, text, ms: performance.now() });
+  const event = { kind, a, b, c, text, ms: performance.now() };
+  facts.traced += 1;
+  facts.lastTrace = event;
+  if (facts.keepTrace) facts.trace.push(event);
   screenText.traced(kind, text);
   switch (kind) {
     case TraceKind.WaitBegin: waitOpen = true; break;
@@ -258,6 +265,8 @@ function play() {
   keyQueue.length = 0;
   facts.pendingKeys = 0;
   facts.trace = [];
+  facts.traced = 0;
+  facts.lastTrace = null;
   forgetScreen();
   facts.playMs = performance.now();
   facts.firstFrameMs = null;

@@ -205,11 +205,16 @@ export function browserCpuTicks() {
   return total;
 }
 
+// Asks the page to keep the whole trace of the next game, which the tests compare with the replay's.
+export function keepTrace(page) {
+  return page.evaluate(() => { window.velmirath.keepTrace = true; });
+}
+
 // Where the replay stands at a snapshot: the game has traced as much as the replay had, and waits.
 export function reached(page, traced) {
   return page.waitForFunction((count) => {
     const f = window.velmirath;
-    return f.blocked && f.pendingKeys === 0 && f.trace.length >= count;
+    return f.blocked && f.pendingKeys === 0 && f.traced >= count;
   }, traced, { timeout: stepTimeoutMs });
 }
 
@@ -220,8 +225,8 @@ export function readyForKey(page) {
     const f = window.velmirath;
     if (!f.blocked || f.pendingKeys !== 0) return false;
     if (f.endless) return true;
-    const last = f.trace[f.trace.length - 1];
-    return last !== undefined && last.kind === waitBeginKind && (last.a === 0 || last.a >= longTicks);
+    const last = f.lastTrace;
+    return last !== null && last.kind === waitBeginKind && (last.a === 0 || last.a >= longTicks);
   }, { waitBeginKind: waitBegin, longTicks: longWaitTicks }, { timeout: stepTimeoutMs });
 }
 
@@ -236,7 +241,7 @@ export async function playSteps(page, steps, { press, atSnap = async () => {}, a
       continue;
     }
     await reached(page, step.traced);
-    assert.equal(await page.evaluate(() => window.velmirath.trace.length), step.traced,
+    assert.equal(await page.evaluate(() => window.velmirath.traced), step.traced,
       `${step.snap}: the page has gone no further than the replay`);
     await atStop(step);
     await atSnap(step);
@@ -339,7 +344,7 @@ export function readScreenText(page) {
     lines: [...document.querySelectorAll('#screen-text > *')].map((line) => line.textContent),
     entry: document.getElementById('entry-text').textContent,
     label: document.getElementById('screen').getAttribute('aria-label'),
-    traced: window.velmirath.trace.length,
+    traced: window.velmirath.traced,
     role: document.getElementById('screen-text').getAttribute('role'),
     live: document.getElementById('screen-text').getAttribute('aria-live'),
   }));

@@ -8,7 +8,8 @@ import { join, relative, resolve } from 'node:path';
 import { test } from 'node:test';
 
 import {
-  gameEnded, launchProfile, pageDir, playSteps, playthrough, root, runReplay, serve, traceLine, watchProblems,
+  gameEnded, keepTrace, launchProfile, pageDir, playSteps, playthrough, root, runReplay, serve, traceLine,
+  watchProblems,
 } from './helpers.mjs';
 
 const makeIcon = resolve(root, process.env.VELMIRATH_MAKE_ICON ?? 'build/test/make-icon');
@@ -113,6 +114,7 @@ test('the served page installs, keeps its files, and plays offline as a new buil
     assert.equal(await page.evaluate(() => window.velmirath.soundOn), false);
 
     const reference = runReplay(t, readFileSync(playthrough, 'utf8'));
+    await keepTrace(page);
     await page.click('#play');
     await playSteps(page, reference.steps, { press: (key) => page.keyboard.press(key) });
     const end = await gameEnded(page);

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  assertLayout, launchBrowser, pageDir, readLayout, readScreenText, readyForKey, runReplay, serve, traceLine,
-  traceNames, watchProblems,
+  assertLayout, keepTrace, launchBrowser, pageDir, readLayout, readScreenText, readyForKey, runReplay, serve,
+  traceLine, traceNames, watchProblems,
 } from './helpers.mjs';
 
 // The studio logo, then twenty digits clicked while the title tune plays (the game keeps the first fifteen for
@@ -39,6 +39,7 @@ test('with a mouse, the keypad plays beside the keyboard and every button leaves
     assert.equal(await page.getByRole('button', { name: 'Text', exact: true }).getAttribute('aria-pressed'), 'true');
     await page.waitForFunction(() => document.activeElement?.id === 'play');
 
+    await keepTrace(page);
     await page.click('#play');
     assert.equal(await focused(), 'screen', 'Play puts the focus on the screen');
     assertLayout(await readLayout(page), 'with the keypad and the text beside the screen');

@@ -6,7 +6,8 @@ import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  assertScreenShows, gameEnded, launchBrowser, pageDir, playSteps, playthrough, runReplay, traceLine, watchProblems,
+  assertScreenShows, gameEnded, keepTrace, launchBrowser, pageDir, playSteps, playthrough, runReplay, traceLine,
+  watchProblems,
 } from './helpers.mjs';
 
 const oneFile = join(pageDir, 'velmirath.html');
@@ -29,6 +30,7 @@ test('velmirath.html, opened from disk, plays the whole game on its own', { time
 
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.state === 'ready');
+  await keepTrace(page);
   await page.click('#play');
   await playSteps(page, reference.steps, {
     press: (key) => page.keyboard.press(key),

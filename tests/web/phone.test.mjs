@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import {
-  assertLayout, assertScreenShows, gameEnded, launchBrowser, pageDir, playSteps, playthrough, readLayout,
+  assertLayout, assertScreenShows, gameEnded, keepTrace, launchBrowser, pageDir, playSteps, playthrough, readLayout,
   readScreenText, runReplay, screenTextChecker, serve, traceLine, traceNames, watchProblems,
 } from './helpers.mjs';
 
@@ -68,6 +68,7 @@ for (const [held, first, second, sound] of [['upright', upright, turned, false],
       assert.equal(await soundButton.getAttribute('aria-pressed'), String(sound));
       const defaultLabel = await page.locator('#screen').getAttribute('aria-label');
 
+      await keepTrace(page);
       await page.locator('#play').tap();
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
 

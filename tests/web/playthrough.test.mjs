@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import {
-  assertScreenShows, browserCpuTicks, consoleTraceOfReplay, gameEnded, launchBrowser, pageDir, playSteps,
+  assertScreenShows, browserCpuTicks, consoleTraceOfReplay, gameEnded, keepTrace, launchBrowser, pageDir, playSteps,
   playthrough, reached, recordedTrace, replay, runReplay, screenTextChecker, serve, traceLine, watchProblems,
 } from './helpers.mjs';
 
@@ -43,6 +43,7 @@ test('the page plays the whole game with real keys, shows what the replay shows 
     await page.goto(url);
     await page.waitForFunction(() => document.body.dataset.state === 'ready');
     const defaultLabel = await page.evaluate(() => document.getElementById('screen').getAttribute('aria-label'));
+    await keepTrace(page);
     await page.click('#play');
     assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
 
@@ -55,11 +56,11 @@ test('the page plays the whole game with real keys, shows what the replay shows 
       atSnap: async (step) => {
         if (step.snap === locationSnap) {
           // A game waiting for a key does nothing: no wake-up, no timer, no sound, whatever time passes.
-          const before = await page.evaluate(() => ({ ...window.velmirath, trace: window.velmirath.trace.length }));
+          const before = await page.evaluate(() => ({ ...window.velmirath, trace: window.velmirath.traced }));
           const cpuBefore = browserCpuTicks();
           await page.waitForTimeout(idleWatchMs);
           const cpuTicks = browserCpuTicks() - cpuBefore;
-          const after = await page.evaluate(() => ({ ...window.velmirath, trace: window.velmirath.trace.length }));
+          const after = await page.evaluate(() => ({ ...window.velmirath, trace: window.velmirath.traced }));
           assert.ok(before.endless && after.blocked, 'the first location waits for a key without a deadline');
           assert.equal(after.wakeUps, before.wakeUps, 'a wait for a key never wakes by itself');
           assert.equal(after.trace, before.trace, 'the console does nothing while it waits');
