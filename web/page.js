@@ -40,7 +40,9 @@ const facts = {
   pendingKeys: 0,    // keys pressed that the game has not taken yet
   wakeUps: 0,        // waits that ended, by a key or by their timeout
   soundBlocks: 0,    // blocks of audio that the speaker filled with sound
+  lastSoundMs: null, // ... when it filled the last of them
   audioRunning: false,
+  audioPath: null,   // how the speaker plays, once it has: 'worklet', or 'script-processor' without a worklet
   soundOn: true,     // the speaker is heard (muted, it plays all the same, at no volume)
   loadedMs: null,    // performance.now() when the module was ready
   playMs: null,      // ... when Play was pressed

@@ -39,6 +39,7 @@ test('velmirath.html, opened from disk, plays the whole game on its own', { time
   const end = await gameEnded(page);
   assert.equal(end.status, '0');
   assert.deepEqual(end.trace.map(traceLine), reference.trace, 'the one file runs the game as the replay does');
+  assert.equal(await page.evaluate(() => window.velmirath.audioPath), 'worklet', 'the tune played through a worklet');
   assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('data:')), [], 'nothing is loaded but the file');
   assert.deepEqual(problems, []);
   console.log(`measured: velmirath.html ${bytes} bytes`);
