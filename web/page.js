@@ -58,6 +58,7 @@ const screenText = new ScreenText(document.getElementById('screen-text'), (title
 });
 const entryEcho = new EntryEcho();
 let waitOpen = false;  // between the trace's wait-begin and its wait-end: a pause, not an entry
+let stoppedBy = null;  // what stopped the game before its end, as the trace said: a break, or an error's message
 
 function showEntry() {
   const text = entryEcho.text;
@@ -79,6 +80,8 @@ function trace(kind, a, b, c, text) {
     case TraceKind.WaitBegin: waitOpen = true; break;
     case TraceKind.WaitEndKey: case TraceKind.WaitEndTimeout: waitOpen = false; break;
     case TraceKind.Entry: entryEcho.entered(); break;
+    case TraceKind.Break: stoppedBy = { broken: true }; break;
+    case TraceKind.Error: stoppedBy = { error: text }; break;
     default: break;
   }
 }
@@ -247,15 +250,23 @@ function forgetScreen() {
   entryEcho.reset();
   showEntry();
   waitOpen = false;
+  stoppedBy = null;
+}
+
+// How a game ended, in a player's words; the exit status stays on body.dataset.status for embedding pages.
+function endMessage(status) {
+  if (status === 0) return 'The game has ended. Thank you for playing!';
+  if (stoppedBy?.broken) return 'You broke off the game with Ctrl+C. Play again whenever you like.';
+  if (stoppedBy?.error) return `The game stopped on an error: ${stoppedBy.error}.`;
+  return 'The game stopped before its end.';
 }
 
 function ended(status) {
   speaker.stop();
   screen.clear();
+  message.textContent = endMessage(status);
   forgetScreen();
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-  message.textContent = status === 0 ? 'The game has ended. Thank you for playing!'
-                                     : `The game has ended (exit status ${status}).`;
   playButton.textContent = 'Play again';
   setState('ended', status);
   playButton.focus();

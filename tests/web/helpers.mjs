@@ -84,15 +84,15 @@ export function traceLine({ kind, a, b, c, text }) {
 const scriptRanOut = 3;  // the replay's status when the game still runs at the script's end
 
 // The replay run of a script in a folder of its own: its console trace, its snapshots, and how many console events
-// it has traced by any prefix of the script (for the snapshots' steps). The script plays the game to its end,
-// unless it is a part of a game.
-export function runReplay(t, scriptText, { part = false } = {}) {
+// it has traced by any prefix of the script (for the snapshots' steps). The script plays the game to its end (with
+// the status given), unless it is a part of a game.
+export function runReplay(t, scriptText, { part = false, status = part ? scriptRanOut : 0 } = {}) {
   const snapDir = mkdtempSync(join(tmpdir(), 'velmirath-web-'));
   t.after(() => rmSync(snapDir, { recursive: true, force: true }));
   const scriptPath = join(snapDir, 'script');
   writeFileSync(scriptPath, scriptText);
   const run = spawnSync(replay, ['--snap-dir', snapDir, scriptPath], { encoding: 'utf8' });
-  assert.equal(run.status, part ? scriptRanOut : 0, `the replay plays the script: ${run.stderr}`);
+  assert.equal(run.status, status, `the replay plays the script: ${run.stderr}`);
   mkdirSync(join(snapDir, 'prefix'));
   const tracedBefore = (prefix) => {
     const prefixPath = join(snapDir, 'prefix.script');
