@@ -2,7 +2,10 @@
 #
 #   emcmake cmake -S . -B build/web && cmake --build build/web
 #
-# The page lands in build/web/page: index.html, its script and style, velmirath.js and velmirath.wasm.
+# The page lands in build/web/page: index.html, its script and style, velmirath.js and velmirath.wasm, the web app
+# manifest with its icons, the service worker, and velmirath.html, the whole page in one file. The icons are drawn
+# by the desktop's own make-icon, built for the build machine: VELMIRATH_MAKE_ICON names it (scripts/build-web.sh
+# builds it in a native build folder of its own and passes it here).
 
 # The console fonts are converted by a tool that runs on the build machine, so it is built with the machine's
 # own compiler rather than Emscripten's.
@@ -36,9 +39,51 @@ target_link_options(velmirath-web PRIVATE
   -sFILESYSTEM=0
   $<$<CONFIG:Debug>:-sASSERTIONS=1>)
 
-# The page's own files beside the module; Emscripten's HTML shell is not used.
-file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+# The page's own files beside the module; Emscripten's HTML shell is not used. The service worker is written by
+# the assembly below, with the list of the files it keeps.
+file(GLOB page_files LIST_DIRECTORIES false CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css ${CMAKE_SOURCE_DIR}/web/*.js
+  ${CMAKE_SOURCE_DIR}/web/*.webmanifest)
+list(REMOVE_ITEM page_files ${CMAKE_SOURCE_DIR}/web/sw.js)
+set(page_copies "")
 foreach(page_file ${page_files})
   get_filename_component(page_file_name ${page_file} NAME)
   configure_file(${page_file} ${page_dir}/${page_file_name} COPYONLY)
+  list(APPEND page_copies ${page_dir}/${page_file_name})
 endforeach()
+
+# Every icon the manifest names, drawn at its size by the game's own code, as the desktop's icons are.
+set(VELMIRATH_MAKE_ICON "" CACHE FILEPATH "The build machine's make-icon (from a native build), for the page's icons")
+if(NOT EXISTS "${VELMIRATH_MAKE_ICON}")
+  message(FATAL_ERROR "The page's icons need the native make-icon: configure with -DVELMIRATH_MAKE_ICON=PATH "
+                      "(scripts/build-web.sh builds it and passes it)")
+endif()
+file(READ ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest manifest)
+string(JSON icon_count LENGTH "${manifest}" icons)
+math(EXPR last_icon "${icon_count} - 1")
+set(page_icons "")
+foreach(index RANGE ${last_icon})
+  string(JSON icon_src GET "${manifest}" icons ${index} src)
+  string(JSON icon_sizes GET "${manifest}" icons ${index} sizes)
+  if(NOT icon_sizes MATCHES "^([0-9]+)x([0-9]+)$" OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
+    message(FATAL_ERROR "manifest.webmanifest: the icon ${icon_src} is not one square size (${icon_sizes})")
+  endif()
+  get_filename_component(icon_dir ${page_dir}/${icon_src} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${page_dir}/${icon_src}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+    COMMAND ${VELMIRATH_MAKE_ICON} png ${CMAKE_MATCH_1} ${page_dir}/${icon_src}
+    DEPENDS ${VELMIRATH_MAKE_ICON} ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+    COMMENT "Drawing the page's ${icon_sizes} icon")
+  list(APPEND page_icons ${page_dir}/${icon_src})
+endforeach()
+
+# The service worker, with a version drawn from every file it keeps, and the page in one file.
+find_program(VELMIRATH_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+add_custom_command(
+  OUTPUT ${page_dir}/sw.js ${page_dir}/velmirath.html
+  COMMAND ${VELMIRATH_NODE} ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs ${CMAKE_SOURCE_DIR}/web ${page_dir}
+  DEPENDS velmirath-web $<TARGET_FILE:velmirath-web> ${page_copies} ${page_icons}
+          ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs
+  COMMENT "Assembling the page's service worker and the page in one file")
+add_custom_target(velmirath-page ALL DEPENDS ${page_dir}/sw.js ${page_dir}/velmirath.html)

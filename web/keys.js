@@ -1,4 +1,4 @@
-// How the page's keyboard events become the game's key presses, as the window maps its keys.
+// How the page's keyboard events, keypad buttons and taps become the game's key presses, as the window maps its keys.
 
 // The game's keys, numbered in the order of the host's Key; a change there must be made here too.
 export const Key = Object.freeze({
@@ -60,6 +60,22 @@ export function meaningOfKeyDown(event) {
   return press(Key.Function, 0, key !== 'F12');
 }
 
+// The code of a keypad button, named by its data-key: a digit, Backspace or Enter.
+export function keypadCode(name) {
+  if (name === 'Enter') return gameCode(Key.Enter, 0);
+  if (name === 'Backspace') return gameCode(Key.Backspace, 0);
+  if (/^[0-9]$/.test(name)) return gameCode(Key.Character, name.codePointAt(0));
+  throw new Error(`no keypad key ${name}`);
+}
+
+// A tap or a click on the screen: a key that ends a wait and types nothing, as Shift alone does.
+export const tapCode = gameCode(Key.Modifier, 0);
+
+// A code as the host reads it: the Key times 256 plus the character.
+export function gameCode(kind, character) {
+  return kind * 256 + character;
+}
+
 function press(kind, character, own) {
-  return { code: kind * 256 + character, own };
+  return { code: gameCode(kind, character), own };
 }

@@ -1,113 +1,109 @@
-// The page's side of the browser host: the canvas, the keyboard, the waits, Web Audio and the page's state.
-import { meaningOfKeyDown } from './keys.js';
+// The page's side of the browser host: keys, taps and the keypad, the waits, the screen and its text, the sound,
+// the page's buttons and state, and the loading of the game's module.
+import { EntryEcho } from './entry_echo.js';
+import { keypadCode, meaningOfKeyDown, tapCode } from './keys.js';
+import { Screen } from './screen.js';
+import { ScreenText } from './screen_text.js';
+import { readSetting, writeSetting } from './settings.js';
+import { Speaker } from './speaker.js';
+import { TraceKind } from './trace.js';
 
 const body = document.body;
-const screen = document.getElementById('screen');
+const canvas = document.getElementById('screen');
+const screenArea = document.getElementById('screen-area');
 const playButton = document.getElementById('play');
 const message = document.getElementById('message');
+const reader = document.getElementById('reader');
+const entryText = document.getElementById('entry-text');
+const keypad = document.getElementById('keypad');
+const keypadButton = document.getElementById('keypad-button');
+const textButton = document.getElementById('text-button');
+const soundButton = document.getElementById('sound-button');
+const fullscreenButton = document.getElementById('fullscreen-button');
 
-const aspectWidth = 4;  // the display the game was made for is 4:3
-const aspectHeight = 3;
-const largestUpscaleSide = 8192;  // canvases beyond this may fail to draw in some browsers
 const keyQueueCapacity = 256;  // far more than anyone types ahead; the game's own buffer holds 15
-const audioBlockFrames = 1024;  // about 21 ms at 48 kHz: larger blocks add a lag that players notice
-const quietBlocksBeforeStop = 4;  // the speaker's audio stops once this many blocks in a row were silent
+const screenLabel = canvas.getAttribute('aria-label');  // while no screen with text is shown
+
+// The page as one file, opened from disk: the module and its code are inside it (see loadModule).
+const oneFile = document.getElementById('velmirath-module') !== null;
 
 // What tests and an embedding page may read; the stable part is on body.dataset (state and status).
 const facts = {
-  trace: [],         // the console's trace: { kind, a, b, c, text }, kinds numbered as in the host
+  keepTrace: false,  // set by a test before Play: the page then keeps the game's whole trace, which it does not
+                     // otherwise, since a long game would pile it up without end
+  trace: [],         // ... the console's trace: { kind, a, b, c, text, ms }, kinds numbered as in the host, ms when
+                     // the page heard of it (performance.now())
+  traced: 0,         // the events the console has traced in this game
+  lastTrace: null,   // ... and the last of them
   blocked: false,    // the game waits in the browser
   endless: false,    // ... with no deadline, for a key alone
   pendingKeys: 0,    // keys pressed that the game has not taken yet
   wakeUps: 0,        // waits that ended, by a key or by their timeout
   soundBlocks: 0,    // blocks of audio that the speaker filled with sound
+  lastSoundMs: null, // ... when it filled the last of them
   audioRunning: false,
+  audioPath: null,   // how the speaker plays, once it has: 'worklet', or 'script-processor' without a worklet
+  soundOn: true,     // the speaker is heard (muted, it plays all the same, at no volume)
   loadedMs: null,    // performance.now() when the module was ready
   playMs: null,      // ... when Play was pressed
   firstFrameMs: null,  // ... when the game first showed a graphics frame (the studio logo)
 };
 window.velmirath = facts;
 
-// ---- Presentation: the frame enlarged by whole factors without smoothing, then fitted to 4:3 with it.
+// ---- The screen, its text and the entry as the player types it.
 
-const frameCanvas = document.createElement('canvas');
-const frameContext = frameCanvas.getContext('2d');
-const upscaledCanvas = document.createElement('canvas');
-const upscaledContext = upscaledCanvas.getContext('2d');
-const screenContext = screen.getContext('2d', { alpha: false });
-let frame = { buffer: null, pointer: 0, width: 0, height: 0 };
-let drawPending = false;
+const screen = new Screen(canvas, screenArea);
+const screenText = new ScreenText(document.getElementById('screen-text'), (title) => {
+  canvas.setAttribute('aria-label', title ?? screenLabel);
+});
+const entryEcho = new EntryEcho();
+let waitOpen = false;  // between the trace's wait-begin and its wait-end: a pause, not an entry
+let stoppedBy = null;  // what stopped the game before its end, as the trace said: a break, or an error's message
 
-// The canvas takes the largest 4:3 area centred in the page, in device pixels so that nothing blurs twice.
-function fitScreen() {
-  const pageWidth = window.innerWidth;
-  const pageHeight = window.innerHeight;
-  let width = pageWidth;
-  let height = Math.round(pageWidth * aspectHeight / aspectWidth);
-  if (height > pageHeight) {
-    height = pageHeight;
-    width = Math.round(pageHeight * aspectWidth / aspectHeight);
-  }
-  screen.style.width = `${width}px`;
-  screen.style.height = `${height}px`;
-  screen.style.left = `${Math.floor((pageWidth - width) / 2)}px`;
-  screen.style.top = `${Math.floor((pageHeight - height) / 2)}px`;
-  const ratio = window.devicePixelRatio || 1;
-  screen.width = Math.max(1, Math.round(width * ratio));
-  screen.height = Math.max(1, Math.round(height * ratio));
-  draw();
+function showEntry() {
+  const text = entryEcho.text;
+  if (entryText.textContent !== text) entryText.textContent = text;
 }
 
-// The smallest whole factor whose enlargement covers room, so that the smoothing only ever shrinks a little.
-function wholeFactor(size, room) {
-  const factor = Math.ceil(room / size);
-  return Math.max(1, Math.min(factor, Math.floor(largestUpscaleSide / size)));
-}
-
-function draw() {
-  drawPending = false;
-  screenContext.fillStyle = '#000';
-  if (frame.width === 0 || frame.height === 0) {
-    screenContext.fillRect(0, 0, screen.width, screen.height);
-    return;
-  }
-  if (frameCanvas.width !== frame.width || frameCanvas.height !== frame.height) {
-    frameCanvas.width = frame.width;
-    frameCanvas.height = frame.height;
-  }
-  const pixels = new Uint8ClampedArray(frame.buffer, frame.pointer, frame.width * frame.height * 4);
-  frameContext.putImageData(new ImageData(pixels, frame.width, frame.height), 0, 0);
-
-  const upscaledWidth = frame.width * wholeFactor(frame.width, screen.width);
-  const upscaledHeight = frame.height * wholeFactor(frame.height, screen.height);
-  if (upscaledCanvas.width !== upscaledWidth || upscaledCanvas.height !== upscaledHeight) {
-    upscaledCanvas.width = upscaledWidth;
-    upscaledCanvas.height = upscaledHeight;
-  }
-  upscaledContext.imageSmoothingEnabled = false;
-  upscaledContext.drawImage(frameCanvas, 0, 0, upscaledWidth, upscaledHeight);
-  screenContext.imageSmoothingEnabled = true;
-  screenContext.drawImage(upscaledCanvas, 0, 0, screen.width, screen.height);
-}
-
-// The game may show many frames between two repaints of the page; only the last is drawn.
 function present(buffer, pointer, width, height) {
-  frame = { buffer, pointer, width, height };
   if (width > 0 && facts.firstFrameMs === null) facts.firstFrameMs = performance.now();
-  if (!drawPending) {
-    drawPending = true;
-    requestAnimationFrame(draw);
+  screen.present(buffer, pointer, width, height);
+}
+
+function trace(kind, a, b, c, text) {
+  const event = { kind, a, b, c, text, ms: performance.now() };
+  facts.traced += 1;
+  facts.lastTrace = event;
+  if (facts.keepTrace) facts.trace.push(event);
+  screenText.traced(kind, text);
+  switch (kind) {
+    case TraceKind.WaitBegin: waitOpen = true; break;
+    case TraceKind.WaitEndKey: case TraceKind.WaitEndTimeout: waitOpen = false; break;
+    case TraceKind.Entry: entryEcho.entered(); break;
+    case TraceKind.Break: stoppedBy = { broken: true }; break;
+    case TraceKind.Error: stoppedBy = { error: text }; break;
+    default: break;
   }
 }
 
-// ---- Keys and waits.
+// ---- Keys and waits: the keyboard, the keypad and taps on the screen share one queue, as key presses.
 
 const keyQueue = [];
 let wake = null;  // resolves the wait the game sleeps in
 
+function queueKey(code) {
+  if (keyQueue.length < keyQueueCapacity) keyQueue.push(code);
+  facts.pendingKeys = keyQueue.length;
+  if (wake) wake();
+}
+
 function takeKey() {
   const code = keyQueue.length > 0 ? keyQueue.shift() : -1;
   facts.pendingKeys = keyQueue.length;
+  if (code >= 0) {
+    entryEcho.taken(code);
+    showEntry();
+  }
   return code;
 }
 
@@ -129,8 +125,10 @@ function sleepUntilWoken(timeoutMs) {
   });
 }
 
-// A wait of the game: until a key arrives (at once when one is already queued) or the timeout passes.
+// A wait of the game: until a key arrives (at once when one is already queued) or the timeout passes. Without a
+// deadline and outside a pause it is number entry waiting for the next key, its type-ahead empty.
 function wait(timeoutMs) {
+  if (timeoutMs < 0 && !waitOpen) entryEcho.entryWaits();
   if (keyQueue.length > 0) return Promise.resolve();
   return sleepUntilWoken(timeoutMs);
 }
@@ -157,61 +155,87 @@ window.addEventListener('keydown', (event) => {
     return;
   }
   if (meaning.own) event.preventDefault();
-  if (keyQueue.length < keyQueueCapacity) keyQueue.push(meaning.code);
-  facts.pendingKeys = keyQueue.length;
-  if (wake) wake();
+  queueKey(meaning.code);
 });
 
-// ---- Sound: the host renders the square wave on the audio clock, block by block, while anything sounds.
+// A tap or a click on the screen is a key that types nothing, so it ends every pause.
+screenArea.addEventListener('pointerdown', (event) => {
+  if (body.dataset.state !== 'playing' || !event.isPrimary) return;
+  canvas.focus({ preventScroll: true });
+  queueKey(tapCode);
+});
+screenArea.addEventListener('contextmenu', (event) => event.preventDefault());
 
-let audio = null;
-let processor = null;
-let quietBlocks = 0;
+// ---- The page's buttons. A press leaves the keyboard's focus on the screen (on Play before a game), so keys
+// typed next never go into nothing; a pointer press does not take the focus at all.
 
-// Browsers start sound only after a gesture of the user: Play makes the audio context.
-function openAudio() {
-  if (audio === null && typeof AudioContext === 'function') {
-    try {
-      audio = new AudioContext({ latencyHint: 'interactive' });
-    } catch (error) {
-      audio = null;  // the game plays silently
-    }
-  }
-  if (audio) audio.resume().catch(() => {});
+function returnFocus() {
+  if (body.dataset.state === 'playing') canvas.focus({ preventScroll: true });
+  else if (!playButton.disabled) playButton.focus({ preventScroll: true });
 }
 
-function renderAudio(event) {
-  const out = event.outputBuffer.getChannelData(0);
-  const pointer = Module._velmirath_render_audio(out.length);
-  if (pointer === 0) {
-    out.fill(0);
-    if (++quietBlocks >= quietBlocksBeforeStop) stopAudio();
-    return;
-  }
-  quietBlocks = 0;
-  facts.soundBlocks += 1;
-  out.set(new Float32Array(Module.HEAPU8.buffer, pointer, out.length));
+for (const button of document.querySelectorAll('#controls button')) {
+  button.addEventListener('pointerdown', (event) => event.preventDefault());
+  button.addEventListener('click', () => setTimeout(returnFocus));
 }
 
-function audioWake() {
-  if (audio === null || processor !== null) return;
-  quietBlocks = 0;
-  processor = audio.createScriptProcessor(audioBlockFrames, 0, 1);
-  processor.onaudioprocess = renderAudio;
-  processor.connect(audio.destination);
-  facts.audioRunning = true;
-  audio.resume().catch(() => {});
+for (const button of keypad.querySelectorAll('button')) {
+  const code = keypadCode(button.dataset.key);
+  button.addEventListener('click', () => {
+    if (body.dataset.state === 'playing') queueKey(code);
+  });
 }
 
-// A silent page leaves the audio device alone, so a waiting game costs no processor time.
-function stopAudio() {
-  if (processor === null) return;
-  processor.onaudioprocess = null;
-  processor.disconnect();
-  processor = null;
-  facts.audioRunning = false;
-  audio.suspend().catch(() => {});
+// The keypad is shown on a touch screen without a keyboard, unless the player chose otherwise on this device.
+const touchFirst = window.matchMedia('(pointer: coarse)');
+function showKeypad(shown) {
+  keypad.hidden = !shown;
+  body.classList.toggle('keypad-shown', shown);
+  keypadButton.setAttribute('aria-pressed', String(shown));
 }
+keypadButton.addEventListener('click', () => {
+  const shown = keypad.hidden;
+  showKeypad(shown);
+  writeSetting('keypad', shown ? 'shown' : 'hidden');
+});
+touchFirst.addEventListener('change', () => {
+  if (readSetting('keypad', null) === null) showKeypad(touchFirst.matches);
+});
+showKeypad(readSetting('keypad', touchFirst.matches ? 'shown' : 'hidden') === 'shown');
+
+// The screen's text beside the screen, for low-vision players; hidden from the eye, it is read out all the same.
+function showText(shown) {
+  reader.classList.toggle('visually-hidden', !shown);
+  textButton.setAttribute('aria-pressed', String(shown));
+}
+textButton.addEventListener('click', () => {
+  const shown = reader.classList.contains('visually-hidden');
+  showText(shown);
+  writeSetting('text', shown ? 'shown' : 'hidden');
+});
+showText(readSetting('text', 'hidden') === 'shown');
+
+// ---- Sound.
+
+const speaker = new Speaker((frames) => {
+  const pointer = Module._velmirath_render_audio(frames);
+  return pointer === 0 ? null : new Float32Array(Module.HEAPU8.buffer, pointer, frames);
+}, facts);
+
+function setSound(on) {
+  speaker.setSoundOn(on);
+  facts.soundOn = on;
+  soundButton.setAttribute('aria-pressed', String(on));
+}
+soundButton.addEventListener('click', () => {
+  const on = soundButton.getAttribute('aria-pressed') !== 'true';
+  setSound(on);
+  writeSetting('sound', on ? 'on' : 'off');
+});
+setSound(readSetting('sound', 'on') === 'on');
+
+fullscreenButton.hidden = !document.fullscreenEnabled;
+fullscreenButton.addEventListener('click', toggleFullscreen);
 
 // ---- The page's state and the game's start and end.
 
@@ -221,13 +245,28 @@ function setState(state, status) {
   else body.dataset.status = String(status);
 }
 
+function forgetScreen() {
+  screenText.clear();
+  entryEcho.reset();
+  showEntry();
+  waitOpen = false;
+  stoppedBy = null;
+}
+
+// How a game ended, in a player's words; the exit status stays on body.dataset.status for embedding pages.
+function endMessage(status) {
+  if (status === 0) return 'The game has ended. Thank you for playing!';
+  if (stoppedBy?.broken) return 'You broke off the game with Ctrl+C. Play again whenever you like.';
+  if (stoppedBy?.error) return `The game stopped on an error: ${stoppedBy.error}.`;
+  return 'The game stopped before its end.';
+}
+
 function ended(status) {
-  stopAudio();
-  frame = { buffer: null, pointer: 0, width: 0, height: 0 };
-  draw();
+  speaker.stop();
+  screen.clear();
+  message.textContent = endMessage(status);
+  forgetScreen();
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-  message.textContent = status === 0 ? 'The game has ended. Thank you for playing!'
-                                     : `The game has ended (exit status ${status}).`;
   playButton.textContent = 'Play again';
   setState('ended', status);
   playButton.focus();
@@ -235,14 +274,17 @@ function ended(status) {
 
 function play() {
   if (body.dataset.state !== 'ready' && body.dataset.state !== 'ended') return;
-  openAudio();
+  speaker.open();
   keyQueue.length = 0;
   facts.pendingKeys = 0;
   facts.trace = [];
+  facts.traced = 0;
+  facts.lastTrace = null;
+  forgetScreen();
   facts.playMs = performance.now();
   facts.firstFrameMs = null;
   setState('playing');
-  screen.focus();
+  canvas.focus({ preventScroll: true });
   Module._velmirath_play();
 }
 
@@ -258,9 +300,9 @@ globalThis.Module = {
     takeKey,
     wait,
     sleep,
-    trace(kind, a, b, c, text) { facts.trace.push({ kind, a, b, c, text }); },
-    audioRateHz: () => (audio ? audio.sampleRate : 0),
-    audioWake,
+    trace,
+    audioRateHz: () => speaker.rateHz,
+    audioWake: () => speaker.wake(),
     ended,
   },
   onRuntimeInitialized() {
@@ -269,6 +311,7 @@ globalThis.Module = {
     playButton.disabled = false;
     setState('ready');
     playButton.focus();
+    keepForOffline();
   },
   onAbort: (what) => failed(String(what)),
   print: (text) => console.log(text),
@@ -276,11 +319,28 @@ globalThis.Module = {
 };
 
 playButton.addEventListener('click', play);
-window.addEventListener('resize', fitScreen);
-document.addEventListener('fullscreenchange', fitScreen);
-fitScreen();
+document.addEventListener('fullscreenchange', () => screen.fit());
 
-const module = document.createElement('script');
-module.src = 'velmirath.js';
-module.onerror = () => failed('velmirath.js could not be loaded');
-document.body.appendChild(module);
+// The module's code and its WebAssembly: beside the page when it is served, inside it when it is one file.
+function loadModule() {
+  const script = document.createElement('script');
+  if (oneFile) {
+    const wasm = atob(document.getElementById('velmirath-wasm').textContent.trim());
+    Module.wasmBinary = Uint8Array.from(wasm, (ch) => ch.charCodeAt(0));
+    script.textContent = document.getElementById('velmirath-module').textContent;
+  } else {
+    script.src = 'velmirath.js';
+    script.onerror = () => failed('velmirath.js could not be loaded');
+  }
+  document.body.appendChild(script);
+}
+
+// Served, the page keeps its files for playing offline (once the game is loaded, so that keeping them does not
+// slow the first load); one file needs no such help.
+function keepForOffline() {
+  if (oneFile || !('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`no offline play: ${error}`));
+}
+if (oneFile) document.getElementById('download').hidden = true;
+
+loadModule();

@@ -1,68 +1,19 @@
-// Plays the whole game on the web page in headless Chromium with real key events, against the headless replay.
+// Plays the whole game on the web page in headless Chromium with real key events, against the headless replay;
+// at every stop the screen's text for assistive technology is checked against the recorded playthrough's trace.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
-import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const pageDir = resolve(root, process.env.VELMIRATH_PAGE_DIR ?? 'build/web/page');
-const replay = resolve(root, process.env.VELMIRATH_REPLAY ?? 'build/test/velmirath-replay');
-const playthrough = join(root, 'tests/data/playthrough.script');
+import {
+  assertScreenShows, browserCpuTicks, consoleTraceOfReplay, gameEnded, keepTrace, launchBrowser, pageDir, playSteps,
+  playthrough, reached, recordedTrace, replay, runReplay, screenTextChecker, serve, traceLine, watchProblems,
+} from './helpers.mjs';
 
-const viewport = { width: 1280, height: 960 };  // 4:3, so the screen fills the page exactly
-const stepTimeoutMs = 30_000;  // the longest the game takes to be ready for the next key (the tune is 9 s)
-const endTimeoutMs = 60_000;  // the credits' wait and the melt
+const viewport = { width: 1280, height: 960 };  // 4:3, as a window of the desktop game
 const idleWatchMs = 5_000;  // how long a waiting game is watched for work it should not do, and its CPU read
-const longWaitTicks = 1_000;  // waits this long (about 55 s) or longer last, in practice, until a key
 const locationSnap = 'outside_house';  // the first location, taken beside the script's own snapshots
-const highestMismatchShare = 0.005;  // pixels whose nearest colour differs, where the smoothing blends edges
-const lowestColourShare = 0.95;  // of each colour's pixels, those that must show that colour
-
-// The console's trace kinds, in the host's order, as the replay writes them.
-const traceNames = ['mode', 'cls', 'print', 'scroll', 'entry', 'choice', 'wait-begin', 'wait-end key',
-  'wait-end timeout', 'tune-end', 'error', 'break'];
-const waitBegin = traceNames.indexOf('wait-begin');
-
-// Script key names as Playwright's keyboard names them.
-const namedKeys = {
-  Space: 'Space', Enter: 'Enter', Backspace: 'Backspace', Tab: 'Tab', Esc: 'Escape', Del: 'Delete',
-  Ins: 'Insert', Home: 'Home', End: 'End', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp',
-  Down: 'ArrowDown', 'Ctrl+Left': 'Control+ArrowLeft', 'Ctrl+Right': 'Control+ArrowRight',
-  'Ctrl+Home': 'Control+Home', 'Ctrl+End': 'Control+End', 'Ctrl+C': 'Control+c', Shift: 'Shift',
-  Ctrl: 'Control', Alt: 'Alt',
-};
-for (let n = 1; n <= 10; ++n) namedKeys[`F${n}`] = `F${n}`;
-
-function browserKey(name) {
-  if (name in namedKeys) return namedKeys[name];
-  assert.equal([...name].length, 1, `no such key in the script: ${name}`);
-  return name === ' ' ? 'Space' : name;
-}
-
-// The script's commands as steps for the page: key presses and snapshots; its waits are the page's own. Each
-// snapshot knows how many console events the replay has traced by the time it is taken.
-function readScript(text, tracedBefore) {
-  const steps = [];
-  const lines = text.split('\n');
-  lines.forEach((line, index) => {
-    const trimmed = line.trim();
-    if (trimmed === '' || trimmed.startsWith('#')) return;
-    const word = trimmed.split(/\s+/)[0];
-    if (word === 'keys') {
-      for (const name of trimmed.split(/\s+/).slice(1)) steps.push({ key: browserKey(name) });
-    } else if (word === 'type') {
-      for (const ch of line.slice(line.indexOf('type ') + 'type '.length)) steps.push({ key: browserKey(ch) });
-    } else if (word === 'snap') {
-      steps.push({ snap: trimmed.split(/\s+/)[1], traced: tracedBefore(lines.slice(0, index + 1).join('\n')) });
-    }
-  });
-  return steps;
-}
 
 // The playthrough, with a snapshot of the first location once the title has been dismissed.
 function scriptWithLocationSnap(text) {
@@ -74,247 +25,71 @@ function scriptWithLocationSnap(text) {
   return lines.join('\n');
 }
 
-function consoleTraceOfReplay(output) {
-  return output.split('\n')
-    .map((line) => line.replace(/^\d+\.\d+ /, ''))
-    .filter((line) => traceNames.some((name) => line === name || line.startsWith(`${name} `)));
-}
-
-function quoted(text) {
-  return `"${text.replace(/\\/g, '\\\\').replace(/"/g, '\\"')}"`;
-}
-
-function traceLine({ kind, a, b, c, text }) {
-  const name = traceNames[kind];
-  switch (name) {
-    case 'mode': case 'choice': case 'wait-begin': return `${name} ${a}`;
-    case 'print': return `print ${a} ${b} ${c} ${quoted(text)}`;
-    case 'entry': case 'error': return `${name} ${quoted(text)}`;
-    default: return name;
-  }
-}
-
-async function freePort() {
-  return new Promise((resolvePort, reject) => {
-    const probe = createServer();
-    probe.on('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolvePort(port));
-    });
-  });
-}
-
-async function serve(dir) {
-  const port = await freePort();
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir],
-    { stdio: 'ignore' });
-  const url = `http://127.0.0.1:${port}/`;
-  for (let tries = 0; tries < 100; ++tries) {
-    try {
-      if ((await fetch(url)).ok) return { url, server };
-    } catch {
-      // not listening yet
-    }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  server.kill();
-  throw new Error(`the page server did not start on port ${port}`);
-}
-
-function chromiumOnPath() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {
-      // try the next name
-    }
-  }
-  throw new Error('no chromium on PATH');
-}
-
-// Processor time of this test's browser, every process of it, in clock ticks.
-function browserCpuTicks() {
-  const parents = new Map();
-  const ticks = new Map();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      parents.set(Number(entry), Number(fields[1]));
-      ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
-    } catch {
-      // the process has gone
-    }
-  }
-  let total = 0;
-  for (const [pid, count] of ticks) {
-    for (let up = parents.get(pid); up !== undefined && up > 1; up = parents.get(up)) {
-      if (up === process.pid) {
-        total += count;
-        break;
-      }
-    }
-  }
-  return total;
-}
-
-// In the page: the screen canvas scaled down to the snapshot's pixels, each sample read as the nearest of the
-// snapshot's colours, and compared with it colour by colour.
-async function compareScreenInPage(pngBase64) {
-  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-  const image = new Image();
-  image.src = `data:image/png;base64,${pngBase64}`;
-  await image.decode();
-  const reference = document.createElement('canvas');
-  reference.width = image.naturalWidth;
-  reference.height = image.naturalHeight;
-  const referenceContext = reference.getContext('2d');
-  referenceContext.drawImage(image, 0, 0);
-  const expected = referenceContext.getImageData(0, 0, reference.width, reference.height).data;
-  const screen = document.getElementById('screen');
-  const shown = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
-
-  const colours = [...new Set(Array.from({ length: expected.length / 4 },
-    (_, i) => (expected[4 * i] << 16) | (expected[4 * i + 1] << 8) | expected[4 * i + 2]))];
-  const perColour = Object.fromEntries(colours.map((c) => [c.toString(16).padStart(6, '0'), [0, 0]]));
-  let mismatches = 0;
-  for (let y = 0; y < reference.height; ++y) {
-    const sy = Math.floor((y + 0.5) * screen.height / reference.height);
-    for (let x = 0; x < reference.width; ++x) {
-      const sx = Math.floor((x + 0.5) * screen.width / reference.width);
-      const s = 4 * (sy * screen.width + sx);
-      let nearest = colours[0];
-      let nearestDistance = Infinity;
-      for (const c of colours) {
-        const d = (shown[s] - (c >> 16)) ** 2 + (shown[s + 1] - ((c >> 8) & 255)) ** 2 +
-          (shown[s + 2] - (c & 255)) ** 2;
-        if (d < nearestDistance) {
-          nearestDistance = d;
-          nearest = c;
-        }
-      }
-      const e = 4 * (y * reference.width + x);
-      const want = (expected[e] << 16) | (expected[e + 1] << 8) | expected[e + 2];
-      const tally = perColour[want.toString(16).padStart(6, '0')];
-      tally[0] += 1;
-      if (nearest === want) tally[1] += 1;
-      else mismatches += 1;
-    }
-  }
-  return { width: reference.width, height: reference.height, pixels: reference.width * reference.height,
-    mismatches, perColour };
-}
-
 test('the page plays the whole game with real keys, shows what the replay shows and reports the end',
   { timeout: 300_000 }, async (t) => {
     assert.ok(existsSync(join(pageDir, 'velmirath.wasm')), `no page in ${pageDir}: run scripts/build-web.sh`);
     assert.ok(existsSync(replay), `no ${replay}: build the native project first`);
 
-    const snapDir = mkdtempSync(join(tmpdir(), 'velmirath-web-'));
-    t.after(() => rmSync(snapDir, { recursive: true, force: true }));
-    const scriptText = scriptWithLocationSnap(readFileSync(playthrough, 'utf8'));
-    const scriptPath = join(snapDir, 'playthrough.script');
-    writeFileSync(scriptPath, scriptText);
-    const replayTrace = consoleTraceOfReplay(
-      execFileSync(replay, ['--snap-dir', snapDir, scriptPath], { encoding: 'utf8' }));
-
-    // The replay run up to a snapshot: how many console events it has traced by then.
-    const tracedBefore = (prefix) => {
-      const prefixPath = join(snapDir, 'prefix.script');
-      writeFileSync(prefixPath, prefix);
-      const run = spawnSync(replay, ['--snap-dir', join(snapDir, 'prefix'), prefixPath], { encoding: 'utf8' });
-      return consoleTraceOfReplay(run.stdout).length;
-    };
-    mkdirSync(join(snapDir, 'prefix'));
-    const steps = readScript(scriptText, tracedBefore);
+    const reference = runReplay(t, scriptWithLocationSnap(readFileSync(playthrough, 'utf8')));
+    const recorded = consoleTraceOfReplay(readFileSync(recordedTrace, 'utf8'));
+    assert.deepEqual(reference.trace, recorded, 'the replay plays the playthrough as it was recorded');
 
     const { url, server } = await serve(pageDir);
     t.after(() => server.kill());
-    const asRoot = process.getuid?.() === 0;
-    const browser = await chromium.launch({
-      executablePath: chromiumOnPath(),
-      args: asRoot ? ['--no-sandbox'] : [],
-    });
-    t.after(() => browser.close());
+    const browser = await launchBrowser(t);
     const page = await browser.newPage({ viewport, deviceScaleFactor: 1 });
-    const problems = [];
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-    page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
-    page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
+    const problems = watchProblems(page);
 
     await page.goto(url);
     await page.waitForFunction(() => document.body.dataset.state === 'ready');
+    const defaultLabel = await page.evaluate(() => document.getElementById('screen').getAttribute('aria-label'));
+    await keepTrace(page);
     await page.click('#play');
     assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
 
-    // Where the replay stands at a snapshot: the game has traced as much as the replay had, and waits.
-    const reached = (traced) => page.waitForFunction((count) => {
-      const f = window.velmirath;
-      return f.blocked && f.pendingKeys === 0 && f.trace.length >= count;
-    }, traced, { timeout: stepTimeoutMs });
-    // Ready for the next key as the script presses it: the game waits, has taken every key, and its wait is
-    // one for a key (number entry, or a pause that only a key ends), not the logo's, the tune's or the credits'.
-    const readyForKey = () => page.waitForFunction(({ waitBeginKind, longTicks }) => {
-      const f = window.velmirath;
-      if (!f.blocked || f.pendingKeys !== 0) return false;
-      if (f.endless) return true;
-      const last = f.trace[f.trace.length - 1];
-      return last !== undefined && last.kind === waitBeginKind && (last.a === 0 || last.a >= longTicks);
-    }, { waitBeginKind: waitBegin, longTicks: longWaitTicks }, { timeout: stepTimeoutMs });
-
+    const screenText = screenTextChecker(page, recorded, defaultLabel);
     const measured = {};
     const compared = [];
-    for (const step of steps) {
-      if (step.key !== undefined) {
-        await readyForKey();
-        await page.keyboard.press(step.key);
-        continue;
-      }
-      await reached(step.traced);
-      assert.equal(await page.evaluate(() => window.velmirath.trace.length), step.traced,
-        `${step.snap}: the page has gone no further than the replay`);
-      if (step.snap === locationSnap) {
-        // A game waiting for a key does nothing: no wake-up, no timer, no sound, whatever time passes.
-        const before = await page.evaluate(() => ({ ...window.velmirath, trace: window.velmirath.trace.length }));
-        const cpuBefore = browserCpuTicks();
-        await page.waitForTimeout(idleWatchMs);
-        const cpuTicks = browserCpuTicks() - cpuBefore;
-        const after = await page.evaluate(() => ({ ...window.velmirath, trace: window.velmirath.trace.length }));
-        assert.ok(before.endless && after.blocked, 'the first location waits for a key without a deadline');
-        assert.equal(after.wakeUps, before.wakeUps, 'a wait for a key never wakes by itself');
-        assert.equal(after.trace, before.trace, 'the console does nothing while it waits');
-        assert.equal(after.audioRunning, false, 'the audio stops while nothing sounds');
-        const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
-        measured.waitingCpuPercent = (100 * cpuTicks / ticksPerSecond) / (idleWatchMs / 1000);
-      }
-      const png = readFileSync(join(snapDir, `${step.snap}.png`)).toString('base64');
-      const result = await page.evaluate(compareScreenInPage, png);
-      compared.push(step.snap);
-      assert.ok(result.mismatches <= highestMismatchShare * result.pixels,
-        `${step.snap}: ${result.mismatches} of ${result.pixels} pixels differ from the replay's snapshot`);
-      for (const [colour, [count, matched]] of Object.entries(result.perColour)) {
-        assert.ok(matched >= lowestColourShare * count,
-          `${step.snap}: of the ${count} pixels of colour #${colour}, only ${matched} show it`);
-      }
-    }
+    await playSteps(page, reference.steps, {
+      press: (key) => page.keyboard.press(key),
+      atStop: (step) => screenText.check(step.snap ?? `before ${step.key}`),
+      atSnap: async (step) => {
+        if (step.snap === locationSnap) {
+          // A game waiting for a key does nothing: no wake-up, no timer, no sound, whatever time passes.
+          const before = await page.evaluate(() => ({ ...window.velmirath, trace: window.velmirath.traced }));
+          const cpuBefore = browserCpuTicks();
+          await page.waitForTimeout(idleWatchMs);
+          const cpuTicks = browserCpuTicks() - cpuBefore;
+          const after = await page.evaluate(() => ({ ...window.velmirath, trace: window.velmirath.traced }));
+          assert.ok(before.endless && after.blocked, 'the first location waits for a key without a deadline');
+          assert.equal(after.wakeUps, before.wakeUps, 'a wait for a key never wakes by itself');
+          assert.equal(after.trace, before.trace, 'the console does nothing while it waits');
+          assert.equal(after.audioRunning, false, 'the audio stops while nothing sounds');
+          const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+          measured.waitingCpuPercent = (100 * cpuTicks / ticksPerSecond) / (idleWatchMs / 1000);
+        }
+        await assertScreenShows(page, step.snap, reference.snapshot(step.snap));
+        compared.push(step.snap);
+      },
+    });
     assert.ok(compared.includes(locationSnap), 'the first location was compared');
+    assert.deepEqual(screenText.unseen(), [], 'the screen text was checked on every screen with text');
 
-    await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: endTimeoutMs });
-    assert.equal(await page.evaluate(() => document.body.dataset.status), '0');
+    const end = await gameEnded(page);
+    assert.equal(end.status, '0');
     const facts = await page.evaluate(() => window.velmirath);
-    assert.deepEqual(facts.trace.map(traceLine), replayTrace, 'the page runs the game as the replay does');
+    assert.deepEqual(facts.trace.map(traceLine), reference.trace, 'the page runs the game as the replay does');
     assert.ok(facts.soundBlocks > 0, 'the title tune sounded');
+    assert.deepEqual((await page.evaluate(() => document.getElementById('screen-text').childElementCount)), 0,
+      'the screen text is empty once the game has ended');
 
     // Play again starts a new game from its first step, in the same page.
     await page.click('#play');
-    const logoEvents = steps.find((step) => step.snap !== undefined).traced;
-    await reached(logoEvents);
+    const logoEvents = reference.steps.find((step) => step.snap !== undefined).traced;
+    await reached(page, logoEvents);
     const again = await page.evaluate(() => ({ state: document.body.dataset.state, trace: window.velmirath.trace }));
     assert.equal(again.state, 'playing');
-    assert.deepEqual(again.trace.map(traceLine), replayTrace.slice(0, logoEvents), 'the second game starts anew');
+    assert.deepEqual(again.trace.map(traceLine), reference.trace.slice(0, logoEvents), 'the second game starts anew');
     assert.deepEqual(problems, []);
 
     measured.playToLogoMs = facts.firstFrameMs - facts.playMs;

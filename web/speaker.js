@@ -1,0 +1,191 @@
+// The page's speaker: the host renders the square wave on the audio clock, block by block, while anything sounds.
+// The blocks play through an AudioWorklet; a browser without one (an old one, or any page that is no secure
+// context, such as one served over plain http from another machine) plays them through a ScriptProcessor node.
+const audioBlockFrames = 1024;  // about 21 ms at 48 kHz: larger blocks add a lag that players notice
+const framesAhead = 2 * audioBlockFrames;  // the worklet holds a block playing and the next one ready
+const quietBlocksBeforeStop = 4;  // the audio stops once this many blocks in a row were silent
+const processorName = 'velmirath-speaker';
+
+// The worklet's processor, on the audio thread: it plays the blocks the page sends it, silence when it has none,
+// and each time a block's worth of time has played while it holds less than its frames ahead, asks for the next.
+// It is given to the worklet as text in a data: URL, so the page in one file needs no file of its own for it (a
+// Blob's URL would not do there: a page opened from disk has an origin of its own that no Blob URL shares).
+function speakerProcessor(name) {
+  class SpeakerProcessor extends AudioWorkletProcessor {
+    constructor(options) {
+      super();
+      this.blockFrames = options.processorOptions.blockFrames;
+      this.aheadFrames = options.processorOptions.aheadFrames;
+      this.blocks = [];
+      this.offset = 0;  // into the first block
+      this.held = 0;  // frames not played yet
+      this.played = 0;  // frames played since the last request
+      this.stopped = false;
+      this.port.onmessage = (event) => {
+        if (event.data === 'stop') {
+          this.stopped = true;
+          return;
+        }
+        this.blocks.push(event.data);
+        this.held += event.data.length;
+      };
+    }
+
+    process(inputs, outputs) {
+      if (this.stopped) return false;
+      const out = outputs[0][0];  // silent to begin with
+      let at = 0;
+      while (at < out.length && this.blocks.length > 0) {
+        const block = this.blocks[0];
+        const count = Math.min(out.length - at, block.length - this.offset);
+        out.set(block.subarray(this.offset, this.offset + count), at);
+        at += count;
+        this.offset += count;
+        this.held -= count;
+        if (this.offset === block.length) {
+          this.blocks.shift();
+          this.offset = 0;
+        }
+      }
+      this.played += out.length;
+      if (this.played >= this.blockFrames) {
+        this.played -= this.blockFrames;
+        if (this.held < this.aheadFrames) this.port.postMessage(null);
+      }
+      return true;
+    }
+  }
+  registerProcessor(name, SpeakerProcessor);
+}
+
+// render(frames) returns the next frames of the game's speaker as a Float32Array, or null while it is quiet.
+// Muting only turns the output down: the wave is rendered and the tune keeps its time either way.
+export class Speaker {
+  constructor(render, facts) {
+    this.render = render;
+    this.facts = facts;
+    this.audio = null;
+    this.output = null;  // the gain that mutes
+    this.workletReady = null;  // resolves to whether the worklet's processor is there to use
+    this.running = false;
+    this.node = null;  // the AudioWorkletNode or the ScriptProcessorNode that plays
+    this.nodeIsWorklet = false;
+    this.quietBlocks = 0;
+    this.soundOn = true;
+  }
+
+  get rateHz() {
+    return this.audio ? this.audio.sampleRate : 0;
+  }
+
+  // Browsers start sound only after a gesture of the user: Play opens the audio, and loads the worklet well before
+  // the first sound (the studio logo shows for three seconds).
+  open() {
+    if (this.audio === null && typeof AudioContext === 'function') {
+      try {
+        this.audio = new AudioContext({ latencyHint: 'interactive' });
+        this.output = this.audio.createGain();
+        this.output.connect(this.audio.destination);
+        this.setSoundOn(this.soundOn);
+        this.workletReady = this.loadWorklet();
+      } catch {
+        this.audio = null;  // the game plays silently
+      }
+    }
+    if (this.audio) this.audio.resume().catch(() => {});
+  }
+
+  async loadWorklet() {
+    if (!this.audio.audioWorklet || typeof AudioWorkletNode !== 'function') return false;
+    const code = `(${speakerProcessor})(${JSON.stringify(processorName)});`;
+    try {
+      await this.audio.audioWorklet.addModule(`data:text/javascript,${encodeURIComponent(code)}`);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  setSoundOn(on) {
+    this.soundOn = on;
+    if (this.output) this.output.gain.value = on ? 1 : 0;
+  }
+
+  // The game queued a sound: the audio runs until its blocks come back quiet.
+  wake() {
+    if (this.audio === null || this.running) return;
+    this.running = true;
+    this.quietBlocks = 0;
+    this.facts.audioRunning = true;
+    this.audio.resume().catch(() => {});
+    this.workletReady.then((worklet) => {
+      if (!this.running) return;
+      if (worklet) this.playThroughWorklet();
+      else this.playThroughScriptProcessor();
+    });
+  }
+
+  // The worklet asks for each block; the first ones are sent at once, so the sound starts with the next quantum.
+  playThroughWorklet() {
+    const node = new AudioWorkletNode(this.audio, processorName, {
+      numberOfInputs: 0,
+      numberOfOutputs: 1,
+      outputChannelCount: [1],
+      processorOptions: { blockFrames: audioBlockFrames, aheadFrames: framesAhead },
+    });
+    this.node = node;
+    this.nodeIsWorklet = true;
+    const sendBlock = () => {
+      const samples = this.next(audioBlockFrames);
+      if (samples === null || this.node !== node) return;
+      const block = samples.slice();  // out of the module's memory, and handed over whole
+      node.port.postMessage(block, [block.buffer]);
+    };
+    node.port.onmessage = sendBlock;
+    node.connect(this.output);
+    this.facts.audioPath = 'worklet';
+    for (let held = 0; held < framesAhead; held += audioBlockFrames) sendBlock();
+  }
+
+  playThroughScriptProcessor() {
+    this.node = this.audio.createScriptProcessor(audioBlockFrames, 0, 1);
+    this.nodeIsWorklet = false;
+    this.node.onaudioprocess = (event) => {
+      const out = event.outputBuffer.getChannelData(0);
+      const samples = this.next(out.length);
+      if (samples === null) out.fill(0);
+      else out.set(samples);
+    };
+    this.node.connect(this.output);
+    this.facts.audioPath = 'script-processor';
+  }
+
+  // The next block of the wave; after some quiet ones in a row the audio stops.
+  next(frames) {
+    const samples = this.render(frames);
+    if (samples === null) {
+      if (++this.quietBlocks >= quietBlocksBeforeStop) this.stop();
+      return null;
+    }
+    this.quietBlocks = 0;
+    this.facts.soundBlocks += 1;
+    this.facts.lastSoundMs = performance.now();
+    return samples;
+  }
+
+  // A silent page leaves the audio device alone, so a waiting game costs no processor time.
+  stop() {
+    if (!this.running) return;
+    this.running = false;
+    if (this.node !== null && this.nodeIsWorklet) {
+      this.node.port.onmessage = null;
+      this.node.port.postMessage('stop');
+    } else if (this.node !== null) {
+      this.node.onaudioprocess = null;
+    }
+    if (this.node !== null) this.node.disconnect();
+    this.node = null;
+    this.facts.audioRunning = false;
+    this.audio.suspend().catch(() => {});
+  }
+}
