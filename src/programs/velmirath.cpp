@@ -8,6 +8,7 @@
 
 #include "game/play.h"
 #include "host/sdl/sdl_host.h"
+#include "programs/parent_console.h"
 #include "programs/window_settings.h"
 
 namespace {
@@ -51,6 +52,7 @@ bool ended_cleanly(int status) { return status == 0 || status == 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    programs::use_parent_console();
     std::optional<bool> fullscreen_asked;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
