@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails on any include in src/ that runs against the layers' order: each layer may include only itself and the
-# layers below it, hosts know the host interface alone, and the game sees only the console's public headers.
+# layers below it, hosts know the host interface alone, the game sees only the console's public headers, and the
+# machines' own headers (SDL's, Emscripten's, Windows') stay in their hosts' files.
 #
 #   scripts/check-layers.sh [SRC_DIR]      (default: the project's src/)
 set -euo pipefail
@@ -71,6 +72,11 @@ while IFS= read -r -d '' file; do
   fi
   if [ "$from" != host-web ] && [ "$from" != programs ] && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<emscripten' "$file"; then
     echo "$relative: Emscripten is included outside the browser host"
+    failures=$((failures + 1))
+  fi
+  # Windows' own headers stay in the files that stand for Windows beside their POSIX twins.
+  if [[ "$relative" != *_windows.cpp ]] && grep -qiE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<windows\.h>' "$file"; then
+    echo "$relative: Windows' headers are included outside a *_windows.cpp file"
     failures=$((failures + 1))
   fi
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
