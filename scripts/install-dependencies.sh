@@ -15,6 +15,7 @@ if [ "$profile" = windows ] || [ "$profile" = test ]; then
 fi
 if [ "$profile" = test ]; then
   packages+=(
+    wine64 icoutils tmux
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy cppcheck
     emscripten chromium
