@@ -31,12 +31,20 @@ endif()
 # all resolved at start-up and then made read-only. Fortified C library calls (their _chk forms) need the
 # optimiser to know the object sizes, and the sanitizers must see the plain calls to intercept them, so they are
 # left to optimised builds without sanitizers. The browser build is WebAssembly, which none of this concerns.
+# RELRO and position-independent executables are ELF's: a Windows program gets its counterparts from the linker's
+# flags, an image that Windows loads at a random address anywhere in the 64-bit space and whose data never runs.
 if(NOT EMSCRIPTEN)
-  include(CheckPIESupported)
-  check_pie_supported(LANGUAGES CXX)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
-  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  if(WIN32)
+    # MinGW-w64's C library has no stack protector of its own: the flag at the link brings GCC's libssp, which the
+    # fortified calls need too.
+    add_link_options(-fstack-protector-strong LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
+  else()
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+  endif()
   if(velmirath_sanitize_flags)
     set(velmirath_fortified 0)
   else()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails on any include in src/ that runs against the layers' order: each layer may include only itself and the
-# layers below it, hosts know the host interface alone, and the game sees only the console's public headers.
+# layers below it, hosts know the host interface alone, the game sees only the console's public headers, and the
+# machines' own headers (SDL's, Emscripten's, Windows') stay in their hosts' files.
 #
 #   scripts/check-layers.sh [SRC_DIR]      (default: the project's src/)
 set -euo pipefail
@@ -68,6 +69,9 @@ src=${src%/}
       report(relative ":" line ": SDL is included outside the window host")
     } else if (text ~ /<emscripten/ && from != "host-web" && from != "programs") {
       report(relative ":" line ": Emscripten is included outside the browser host")
+    } else if (tolower(text) ~ /<windows\.h>/ && relative !~ /_windows\.cpp$/) {
+      # The headers of Windows stay in the files that stand for Windows beside their POSIX twins.
+      report(relative ":" line ": the headers of Windows are included outside a *_windows.cpp file")
     }
   }
   END {

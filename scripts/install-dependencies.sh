@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: `play` for building and running the game,
-# `test` (the default) for everything the test command needs as well.
+# `windows` for cross-building the Windows program as well, `test` (the default) for everything the test command
+# needs as well.
 set -euo pipefail
 profile=${1:-test}
 
@@ -9,8 +10,12 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux
 )
+if [ "$profile" = windows ] || [ "$profile" = test ]; then
+  packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring)
+fi
 if [ "$profile" = test ]; then
   packages+=(
+    wine64 icoutils tmux
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy cppcheck
     emscripten chromium

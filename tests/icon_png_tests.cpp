@@ -1,4 +1,5 @@
-// The icon theme's PNGs as the desktop reads them: each size read back from the build, with its alpha channel.
+// The icon theme's PNGs as the desktop reads them: each size read back from the build, with its alpha channel; and
+// the Windows icon file, image by image the same pixels.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -6,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -14,6 +17,7 @@
 
 #include "art/picture.h"
 #include "console/state.h"
+#include "file_text.h"
 #include "host/sdl/sdl_host.h"
 
 namespace {
@@ -185,6 +189,88 @@ TEST(WindowIconPng, IsTheThemesIconOfItsSize) {
         } else {
             ASSERT_TRUE(png.pixels[i].is(icon.palette[index])) << "pixel " << i;
         }
+    }
+}
+
+std::uint32_t little_endian(const std::string& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8U | static_cast<std::uint8_t>(bytes.at(at + static_cast<std::size_t>(i)));
+    }
+    return value;
+}
+
+// make-icon ico SIZE holds every size Windows shows up to SIZE, each image a 32-bit bitmap of the same pixels as
+// make-icon png draws at its size: rows from the bottom up, blue, green, red, alpha, and an opacity mask set exactly
+// where the pixel is transparent.
+TEST(WindowsIcon, HoldsEachSizeUpToTheLargestAsThePngOfThatSize) {
+    struct Case {
+        int largest_px;
+        std::vector<int> sizes_px;
+    };
+    const std::filesystem::path dir = std::filesystem::path(VELMIRATH_TEST_OUTPUT) / "windows-icon";
+    std::filesystem::create_directories(dir);
+    for (const Case& c : {Case{256, {16, 20, 24, 32, 40, 48, 64, 256}}, Case{48, {16, 20, 24, 32, 40, 48}}}) {
+        const std::string ico_path = (dir / ("icon-" + std::to_string(c.largest_px) + ".ico")).string();
+        const std::string command =
+            std::string("'") + VELMIRATH_MAKE_ICON + "' ico " + std::to_string(c.largest_px) + " '" + ico_path + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const std::string ico = test_files::read_file(ico_path);
+        ASSERT_GE(ico.size(), 6U);
+        EXPECT_EQ(little_endian(ico, 0, 2), 0U);
+        EXPECT_EQ(little_endian(ico, 2, 2), 1U) << "an icon, not a cursor";
+        ASSERT_EQ(little_endian(ico, 4, 2), c.sizes_px.size());
+        std::size_t next_image = 6 + 16 * c.sizes_px.size();
+        for (std::size_t i = 0; i < c.sizes_px.size(); ++i) {
+            const int size_px = c.sizes_px[i];
+            const auto size = static_cast<std::uint32_t>(size_px);
+            const std::size_t entry = 6 + 16 * i;
+            SCOPED_TRACE("the " + std::to_string(size_px) + " px image of make-icon ico " +
+                         std::to_string(c.largest_px));
+            EXPECT_EQ(little_endian(ico, entry, 1), size % 256) << "the width, 0 for 256";
+            EXPECT_EQ(little_endian(ico, entry + 1, 1), size % 256);
+            EXPECT_EQ(little_endian(ico, entry + 6, 2), 32U) << "bits a pixel";
+            const std::uint32_t mask_row_bytes = (size + 31) / 32 * 4;
+            const std::uint32_t image_bytes = 40 + size * size * 4 + mask_row_bytes * size;
+            ASSERT_EQ(little_endian(ico, entry + 8, 4), image_bytes);
+            ASSERT_EQ(little_endian(ico, entry + 12, 4), next_image) << "the images follow each other";
+            const std::size_t image = next_image;
+            next_image += image_bytes;
+            ASSERT_LE(next_image, ico.size());
+            EXPECT_EQ(little_endian(ico, image, 4), 40U) << "the bitmap's header";
+            EXPECT_EQ(little_endian(ico, image + 4, 4), size);
+            EXPECT_EQ(little_endian(ico, image + 8, 4), 2 * size) << "the colours and the mask";
+            EXPECT_EQ(little_endian(ico, image + 14, 2), 32U);
+            EXPECT_EQ(little_endian(ico, image + 16, 4), 0U) << "not compressed";
+
+            const std::string png_path = (dir / ("icon-" + std::to_string(size_px) + ".png")).string();
+            const std::string png_command =
+                std::string("'") + VELMIRATH_MAKE_ICON + "' png " + std::to_string(size_px) + " '" + png_path + "'";
+            ASSERT_EQ(std::system(png_command.c_str()), 0) << png_command;
+            const Png png = read_png(png_path);
+            ASSERT_EQ(png.width_px, size_px);
+            const std::size_t colours = image + 40;
+            const std::size_t mask = colours + std::size_t{size} * size * 4;
+            int differing = 0;
+            for (int y = 0; y < size_px; ++y) {
+                const auto row = static_cast<std::size_t>(size_px - 1 - y);
+                for (int x = 0; x < size_px; ++x) {
+                    const std::size_t at = colours + (row * size + static_cast<std::size_t>(x)) * 4;
+                    const Rgba bitmap{static_cast<std::uint8_t>(ico[at + 2]), static_cast<std::uint8_t>(ico[at + 1]),
+                                      static_cast<std::uint8_t>(ico[at]), static_cast<std::uint8_t>(ico[at + 3])};
+                    const Rgba& p = png.at(x, y);
+                    const auto mask_byte =
+                        static_cast<std::uint8_t>(ico[mask + row * mask_row_bytes + static_cast<std::size_t>(x / 8)]);
+                    const bool masked = (mask_byte & (0x80U >> static_cast<unsigned>(x % 8))) != 0;
+                    const bool same =
+                        bitmap.alpha == p.alpha && masked == !p.opaque() &&
+                        (!p.opaque() || (bitmap.red == p.red && bitmap.green == p.green && bitmap.blue == p.blue));
+                    if (!same) ++differing;
+                }
+            }
+            EXPECT_EQ(differing, 0) << "pixels differ from make-icon png " << size_px;
+        }
+        EXPECT_EQ(next_image, ico.size()) << "nothing after the last image";
     }
 }
 

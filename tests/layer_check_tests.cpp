@@ -67,7 +67,8 @@ TEST_F(PlantedTree, EachIncludeAgainstTheOrderIsCaught) {
                          Case{"ending/melt.cpp", "#include \"console/state.h\""},
                          Case{"art/picture.cpp", "#include \"replay/trace_writer.h\""},
                          Case{"host/common/pacer.h", "#include \"host/sdl/keys.h\""},
-                         Case{"screens/location.cpp", "#include <SDL.h>"}}) {
+                         Case{"screens/location.cpp", "#include <SDL.h>"},
+                         Case{"host/sdl/sdl_host.cpp", "#include <windows.h>"}}) {
         SetUp();
         plant(c.file, c.line);
         const CheckRun run = check_layers(src());

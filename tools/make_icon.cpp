@@ -1,7 +1,9 @@
-// Build-time tool: draws the program's icon, the portal of the title screen, and writes it as a PNG or as a table.
+// Build-time tool: draws the program's icon, the portal of the title screen, and writes it as a PNG, as a table or as
+// a Windows icon file.
 //
 //   make-icon png SIZE OUT.png      the icon, SIZE × SIZE pixels with an alpha channel, for the desktop's icon theme
 //   make-icon table SIZE OUT.cpp    the same pixels as the definition of host::window_icon()
+//   make-icon ico SIZE OUT.ico      the icon at each size Windows shows, up to SIZE, for the program's resource
 //
 // The console itself draws the icon into a SIZE × SIZE viewport. From 32 pixels up it draws the portal picture's
 // doorway and beacon through a window over them, each line with a round pen as thick as the size can carry (the
@@ -140,7 +142,11 @@ constexpr int largest_size_px = 256;  // the viewport must fit in the scene mode
 constexpr std::uint8_t background = art::black;
 constexpr std::uint8_t doorway_light = art::blue;
 
-constexpr const char* usage = "usage: make-icon png|table SIZE OUT\n";
+// The sizes Windows' shell shows a program's icon at, from lists and menus at 100% and 125% to large tiles; each is
+// drawn at its own size, as the icon theme's PNGs are.
+constexpr int windows_icon_sizes_px[] = {16, 20, 24, 32, 40, 48, 64, 256};
+
+constexpr const char* usage = "usage: make-icon png|table|ico SIZE OUT\n";
 
 struct Icon {
     int size_px = 0;
@@ -427,6 +433,85 @@ bool write_png(const std::string& path, const Icon& icon, std::string& error) {
     return false;
 }
 
+// The lowest bytes of value, at most 4, least significant first.
+void put_le(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFU));
+}
+
+// One image of an icon file: a 32-bit device-independent bitmap with alpha, rows from the bottom up, of twice the
+// height, since the opacity mask follows the colours: one bit a pixel, every row padded to 32 bits, set where the
+// pixel is transparent (the background, as in the PNG: black with an alpha of 0).
+std::string icon_bitmap(const Icon& icon) {
+    constexpr std::uint32_t bitmap_header_bytes = 40;
+    constexpr std::uint32_t bits_per_pixel = 32;
+    constexpr char opaque = static_cast<char>(0xFF);
+    const auto size = static_cast<std::uint32_t>(icon.size_px);
+    const std::uint32_t mask_row_bytes = (size + 31) / 32 * 4;
+    std::string out;
+    put_le(out, bitmap_header_bytes, 4);
+    put_le(out, size, 4);
+    put_le(out, 2 * size, 4);
+    put_le(out, 1, 2);  // planes
+    put_le(out, bits_per_pixel, 2);
+    put_le(out, 0, 4);  // no compression
+    put_le(out, size * size * 4 + mask_row_bytes * size, 4);
+    out.append(16, '\0');  // resolution and palette: unused
+    std::string mask;
+    for (int y = icon.size_px - 1; y >= 0; --y) {
+        std::vector<std::uint8_t> mask_row(mask_row_bytes, 0);
+        for (int x = 0; x < icon.size_px; ++x) {
+            const std::uint8_t index = icon.pixels[static_cast<std::size_t>(y * icon.size_px + x)];
+            const host::Rgb c = index == background ? host::Rgb{} : icon.palette[index];
+            out.push_back(static_cast<char>(c.blue));
+            out.push_back(static_cast<char>(c.green));
+            out.push_back(static_cast<char>(c.red));
+            out.push_back(index == background ? '\0' : opaque);
+            if (index == background) {
+                mask_row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
+            }
+        }
+        for (const std::uint8_t bits : mask_row) mask.push_back(static_cast<char>(bits));
+    }
+    return out + mask;
+}
+
+// An icon file: its directory of images, then the images, every size of windows_icon_sizes_px up to largest_px.
+bool write_ico(const std::string& path, int largest_px) {
+    std::vector<std::string> images;
+    std::vector<int> sizes_px;
+    for (const int size_px : windows_icon_sizes_px) {
+        if (size_px > largest_px) continue;
+        images.push_back(icon_bitmap(draw_icon(size_px)));
+        sizes_px.push_back(size_px);
+    }
+    constexpr std::uint32_t directory_bytes = 6;
+    constexpr std::uint32_t entry_bytes = 16;
+    constexpr std::uint32_t bits_per_pixel = 32;
+    std::string out;
+    put_le(out, 0, 2);
+    put_le(out, 1, 2);  // an icon, not a cursor
+    put_le(out, static_cast<std::uint32_t>(images.size()), 2);
+    auto offset = static_cast<std::uint32_t>(directory_bytes + entry_bytes * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const auto side = static_cast<std::uint32_t>(sizes_px[i] % 256);  // 0 stands for 256
+        put_le(out, side, 1);
+        put_le(out, side, 1);
+        put_le(out, 0, 2);  // no palette
+        put_le(out, 1, 2);  // planes
+        put_le(out, bits_per_pixel, 2);
+        put_le(out, static_cast<std::uint32_t>(images[i].size()), 4);
+        put_le(out, offset, 4);
+        offset += static_cast<std::uint32_t>(images[i].size());
+    }
+    for (const std::string& image : images) out += image;
+    std::ofstream file(path, std::ios::binary);
+    file << out;
+    file.close();
+    if (file) return true;
+    std::remove(path.c_str());  // no half-written icon for the build to take as made
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -438,10 +523,15 @@ int main(int argc, char** argv) {
     const std::string_view size_text = argv[2];
     int size_px = 0;
     const auto [end, error] = std::from_chars(size_text.data(), size_text.data() + size_text.size(), size_px);
-    if ((format != "png" && format != "table") || error != std::errc{} || end != size_text.data() + size_text.size() ||
-        size_px < smallest_size_px || size_px > largest_size_px) {
+    if ((format != "png" && format != "table" && format != "ico") || error != std::errc{} ||
+        end != size_text.data() + size_text.size() || size_px < smallest_size_px || size_px > largest_size_px) {
         std::cerr << usage;
         return 2;
+    }
+    if (format == "ico") {
+        if (write_ico(argv[3], size_px)) return 0;
+        std::cerr << "make-icon: cannot write " << argv[3] << '\n';
+        return 1;
     }
     const Icon icon = draw_icon(size_px);
     if (format == "table") {

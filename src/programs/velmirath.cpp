@@ -1,13 +1,13 @@
 // The program entry: the command line and the remembered window, then the game in its window.
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "game/play.h"
 #include "host/sdl/sdl_host.h"
+#include "programs/parent_console.h"
 #include "programs/window_settings.h"
 
 namespace {
@@ -16,13 +16,16 @@ constexpr int bad_command_line_status = 2;
 
 constexpr const char* usage_line = "Usage: velmirath [--windowed | --fullscreen] [-h | --help | --version]\n";
 
-constexpr const char* usage_text =
+// The help text, around the place of the settings file, which differs between the platforms.
+constexpr const char* usage_before_place =
     "Usage: velmirath [--windowed | --fullscreen] [-h | --help | --version]\n"
     "\n"
     "A small graphical adventure. Type the number of a menu entry and press Enter;\n"
     "any key ends a pause. Alt+Enter or F11 switches between window and full screen.\n"
-    "The game remembers full screen or window, and the window's size, in\n"
-    "$XDG_CONFIG_HOME/velmirath/settings.ini (or ~/.config/velmirath/settings.ini).\n"
+    "The game remembers full screen or window, and the window's size, in\n";
+
+constexpr const char* usage_after_place =
+    ".\n"
     "\n"
     "  --windowed    start in a window this time, whatever was remembered\n"
     "  --fullscreen  start in full screen this time, whatever was remembered\n"
@@ -51,11 +54,14 @@ bool ended_cleanly(int status) { return status == 0 || status == 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    programs::use_parent_console();
     std::optional<bool> fullscreen_asked;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argc == 2 && (argument == "--help" || argument == "-h")) {
-            std::fputs(usage_text, stdout);
+            std::fputs(usage_before_place, stdout);
+            std::fputs(programs::platform_settings_place, stdout);
+            std::fputs(usage_after_place, stdout);
             return finish_output();
         }
         if (argc == 2 && argument == "--version") {
@@ -69,13 +75,13 @@ int main(int argc, char** argv) {
         return refuse(argv[i]);
     }
 
-    const auto path = programs::settings_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const auto path = programs::platform_settings_path();
     programs::WindowSettings settings;
     if (path) {
         const programs::ReadSettings read = programs::load_settings(*path);
         if (read.fault) {
-            std::fprintf(stderr, "velmirath: ignoring the settings in %s (%s); using the defaults\n", path->c_str(),
-                         read.fault->c_str());
+            std::fprintf(stderr, "velmirath: ignoring the settings in %s (%s); using the defaults\n",
+                         path->string().c_str(), read.fault->c_str());
         }
         settings = read.settings;
     }
@@ -97,7 +103,7 @@ int main(int argc, char** argv) {
         if (fullscreen_asked && at_end->fullscreen == *fullscreen_asked) kept.fullscreen = settings.fullscreen;
         std::string error;
         if (kept != settings && !programs::save_settings(*path, kept, error)) {
-            std::fprintf(stderr, "velmirath: cannot remember the window's settings in %s: %s\n", path->c_str(),
+            std::fprintf(stderr, "velmirath: cannot remember the window's settings in %s: %s\n", path->string().c_str(),
                          error.c_str());
         }
     }

@@ -113,7 +113,8 @@ bool save_settings(const std::filesystem::path& path, const WindowSettings& sett
         error = failure.message();
         return false;
     }
-    const std::filesystem::path temporary = path.string() + ".new";
+    std::filesystem::path temporary = path;
+    temporary += ".new";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file << format_settings(settings);

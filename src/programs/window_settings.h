@@ -36,6 +36,14 @@ std::string format_settings(const WindowSettings& settings);
 // not an absolute path is ignored, as the XDG rules say); none without a home.
 std::optional<std::filesystem::path> settings_path(const char* xdg_config_home, const char* home);
 
+// Where this platform keeps the file, from the environment: on POSIX settings_path of XDG_CONFIG_HOME and HOME
+// (window_settings_posix.cpp); on Windows %APPDATA%\velmirath\settings.ini, the folder of each user's program
+// settings that travels with a roaming profile (window_settings_windows.cpp). None without such a folder.
+std::optional<std::filesystem::path> platform_settings_path();
+
+// The same place as the help text names it.
+extern const char* const platform_settings_place;
+
 // The settings in the file: the defaults, without a fault, when there is no file yet.
 ReadSettings load_settings(const std::filesystem::path& path);
 

@@ -2,15 +2,12 @@
 #include "host/common/real_clock.h"
 
 #include <cstdint>
-#include <ctime>
 
 namespace host {
 namespace {
 
 constexpr std::int64_t nanos_per_second = 1'000'000'000;
 constexpr std::int64_t nanos_per_micro = 1'000;
-constexpr std::int64_t millis_per_second = 1'000;
-constexpr std::int64_t millis_per_hundredth = 10;
 
 // The latest instant a reading gives: a week short of the 64-bit range of host units, so that the console's
 // deadlines (at most about 36 hours ahead) stay representable. About 82 days after the host's start; later
@@ -26,16 +23,6 @@ Duration host_duration(std::chrono::nanoseconds elapsed) {
     const std::int64_t nanos = elapsed.count() % nanos_per_second;
     // Split so that the remainder's product stays below 1.2 × 10^15, far inside 64 bits.
     return Duration{seconds * Duration::period::den + nanos * units_per_micro / nanos_per_micro};
-}
-
-TimeOfDay local_time_of_day() {
-    const auto at = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % millis_per_second;
-    return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis / millis_per_hundredth)};
 }
 
 }  // namespace host

@@ -11,7 +11,8 @@ namespace host {
 // from then on it stays at that latest instant, never wrapping around.
 Duration host_duration(std::chrono::nanoseconds elapsed);
 
-// The local time of day, cut to hundredths of a second.
+// The local time of day, cut to hundredths of a second: from the C library's clock and time zone on POSIX and in
+// the browser (real_clock_posix.cpp), from Windows' own clock there (real_clock_windows.cpp).
 TimeOfDay local_time_of_day();
 
 }  // namespace host

@@ -9,11 +9,6 @@
 
 namespace host {
 
-bool desktop_named() {
-    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-           std::getenv("SDL_VIDEODRIVER") != nullptr;
-}
-
 bool display_is_visible_or_asked_for(std::string_view driver) {
     if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return true;
     const char* asked = std::getenv("SDL_VIDEODRIVER");
@@ -36,8 +31,7 @@ bool display_is_visible_or_asked_for(std::string_view driver) {
 }
 
 void refuse_without_display() {
-    std::fputs("velmirath: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)\n",
-               stderr);
+    std::fputs(no_display_message, stderr);
     throw ProgramEnd{1};
 }
 

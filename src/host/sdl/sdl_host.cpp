@@ -38,11 +38,9 @@ int wait_ms(Duration remaining, int longest_ms) {
     return ms > longest_ms ? longest_ms : static_cast<int>(ms);
 }
 
-// Ends the program with the shell's status for the signal, if one has come.
+// Ends the program with the status for a request from outside (termination_signals.h), if one has come.
 void end_on_signal(Host& host) {
-    if (const int signal_number = termination_signals::received()) {
-        host.end(termination_signals::status_base + signal_number);
-    }
+    if (const auto status = termination_signals::requested_status()) host.end(*status);
 }
 
 }  // namespace

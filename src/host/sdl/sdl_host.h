@@ -23,7 +23,8 @@ class SdlHost final : public Host {
 public:
     // Opens the window at once. Without a display to show it on, says so in one line on standard error and
     // throws ProgramEnd{1}. SIGINT and SIGTERM end the program from then on, with status 128 + the signal,
-    // when the game next blocks.
+    // when the game next blocks; on Windows the console's Ctrl+C, Ctrl+Break and close do, with
+    // STATUS_CONTROL_C_EXIT (termination_signals.h).
     explicit SdlHost(const WindowPlacement& start = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;

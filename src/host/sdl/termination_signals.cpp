@@ -1,4 +1,5 @@
-// SIGINT and SIGTERM for the window host: taken by a thread of their own, so that nothing runs in signal context.
+// SIGINT and SIGTERM for the window host on POSIX: taken by a thread of their own, so that nothing runs in signal
+// context, they end the program with the shell's status for the signal.
 #include "host/sdl/termination_signals.h"
 
 #include <SDL.h>
@@ -11,6 +12,8 @@
 
 namespace host::termination_signals {
 namespace {
+
+constexpr int status_base = 128;  // the shell's convention for a program ended by a signal: 128 + its number
 
 class Watcher {
 public:
@@ -76,6 +79,10 @@ void start() { Watcher::instance().start(); }
 
 void wake_with(std::uint32_t event_type) { Watcher::instance().wake_with(event_type); }
 
-int received() { return Watcher::instance().received(); }
+std::optional<int> requested_status() {
+    const int signal_number = Watcher::instance().received();
+    if (signal_number == 0) return std::nullopt;
+    return status_base + signal_number;
+}
 
 }  // namespace host::termination_signals
