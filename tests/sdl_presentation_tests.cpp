@@ -95,7 +95,7 @@ TEST(SdlPresentation, WindowOpensAtTheLargest4By3SizeWithinEightyPercentOfTheDes
 TEST(SdlPresentation, FramePixelsBecomeOpaqueRgbOfTheirPaletteEntry) {
     const std::array<Rgb, 3> palette{{{0x00, 0x00, 0x00}, {0x12, 0x34, 0x56}, {0xFF, 0x00, 0x80}}};
     const std::array<std::uint8_t, 4> pixels{1, 2, 0, 7};  // 7 lies outside this palette
-    const Frame frame{2, 2, pixels, palette};
+    const Frame frame{2, 2, pixels, palette, {}};
     std::array<std::uint32_t, 4> argb{};
     convert_to_argb(frame, argb);
     EXPECT_EQ(argb, (std::array<std::uint32_t, 4>{0xFF123456, 0xFFFF0080, 0xFF000000, 0xFF000000}));

@@ -81,7 +81,7 @@ bool write_table(const std::string& path, const Icon& icon) {
         out << "    {" << int{c.red} << ", " << int{c.green} << ", " << int{c.blue} << "},\n";
     }
     out << "};\n\n}  // namespace\n\n"
-           "Frame window_icon() { return Frame{icon_size_px, icon_size_px, icon_pixels, icon_palette}; }\n\n"
+           "Frame window_icon() { return Frame{icon_size_px, icon_size_px, icon_pixels, icon_palette, {}}; }\n\n"
            "}  // namespace host\n";
     out.close();
     return static_cast<bool>(out);
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         std::cerr << "make-icon: cannot write " << argv[3] << '\n';
         return 1;
     }
-    const host::Frame frame{icon.size_px, icon.size_px, icon.pixels, icon.palette};
+    const host::Frame frame{icon.size_px, icon.size_px, icon.pixels, icon.palette, {}};
     std::string message;
     if (!replay::write_png(argv[3], frame, message)) {
         std::cerr << "make-icon: " << message << '\n';

@@ -116,12 +116,23 @@ host::Frame frame() {
         .height_px = g.height_px,
         .pixels = std::span<const std::uint8_t>(the_console.pixels.data(), size),
         .palette = g.palette,
+        .changed = {},
     };
 }
 
-void present() { machine().present(frame()); }
+namespace {
 
-void show_paced() { machine().pace(frame()); }
+host::Frame frame_with_changes() {
+    host::Frame f = frame();
+    f.changed = the_console.drawn.take();
+    return f;
+}
+
+}  // namespace
+
+void present() { machine().present(frame_with_changes()); }
+
+void show_paced() { machine().pace(frame_with_changes()); }
 
 host::TimeOfDay time_of_day() { return machine().time_of_day(); }
 
