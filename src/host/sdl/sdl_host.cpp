@@ -15,9 +15,9 @@
 #include "host/sdl/display_check.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/presentation.h"
-#include "host/sdl/renderer.h"
 #include "host/sdl/speaker.h"
 #include "host/sdl/termination_signals.h"
+#include "host/sdl/window_picture.h"
 
 namespace host {
 namespace {
@@ -57,6 +57,7 @@ public:
 
     void show(const Frame& frame);
     void take_queued_events();
+    void redraw_if_needed();
     void wait_for_event(int timeout_ms);
     std::optional<KeyPress> take_key() { return keys_.take(); }
     bool close_requested() const { return close_requested_; }
@@ -70,12 +71,16 @@ private:
     void set_icon();
     void handle(const SDL_Event& event);
     void toggle_fullscreen();
+    PixelSize presentation_size() const;
 
     const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool sdl_running_ = false;
     SDL_Window* window_ = nullptr;
-    FrameRenderer renderer_;
-    bool needs_redraw_ = false;
+    std::unique_ptr<WindowPicture> picture_;
+    Frame shown_;  // the frame presented last; its memory is the console's, unchanged while the game waits
+    PixelSize presentation_;
+    bool size_changed_ = false;  // everything is drawn again, at the presentation size of then
+    bool exposed_ = false;       // the picture is put on screen again
     Pacer pacer_;
     bool close_requested_ = false;
     Uint32 wake_event_type_ = 0;
@@ -108,14 +113,16 @@ SdlHost::Session::Session() {
     SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
     set_icon();
 
-    if (!renderer_.create(window_)) fail("cannot draw into the window");
+    picture_ = make_window_picture(window_);
+    if (!picture_) fail("cannot draw into the window");
 
     SDL_StartTextInput();
     const Uint32 registered = SDL_RegisterEvents(1);
     if (registered != static_cast<Uint32>(-1)) wake_event_type_ = registered;
     termination_signals::wake_with(wake_event_type_);
 
-    renderer_.redraw();  // black, as the start-up text mode shows, while the speaker opens
+    presentation_ = presentation_size();
+    picture_->show(shown_, presentation_, true);  // black, as the start-up text mode shows, while the speaker opens
 
     speaker_.emplace();
     speaker_->open();
@@ -144,22 +151,43 @@ void SdlHost::Session::shut_down() {
     if (!sdl_running_) return;
     termination_signals::wake_with(0);
     speaker_.reset();
-    renderer_.destroy();
+    picture_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_Quit();
     sdl_running_ = false;
 }
 
+PixelSize SdlHost::Session::presentation_size() const {
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window_, &size.width_px, &size.height_px);
+    return size;
+}
+
 void SdlHost::Session::show(const Frame& frame) {
-    needs_redraw_ = false;
-    renderer_.show(frame);
+    const bool whole = size_changed_;
+    if (whole) presentation_ = presentation_size();
+    size_changed_ = false;
+    picture_->show(frame, presentation_, whole);
+    shown_ = frame;
+}
+
+void SdlHost::Session::redraw_if_needed() {
+    if (size_changed_) {
+        size_changed_ = false;
+        exposed_ = false;
+        presentation_ = presentation_size();
+        picture_->show(shown_, presentation_, true);
+    } else if (exposed_) {
+        exposed_ = false;
+        picture_->expose();
+    }
 }
 
 void SdlHost::Session::toggle_fullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    needs_redraw_ = true;
+    size_changed_ = true;
 }
 
 void SdlHost::Session::handle(const SDL_Event& event) {
@@ -175,22 +203,24 @@ void SdlHost::Session::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
+            exposed_ = true;
+            break;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
-            needs_redraw_ = true;
+            size_changed_ = true;
             break;
         default:
             break;
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
-        needs_redraw_ = true;
+        size_changed_ = true;
         break;
     case SDL_RENDER_DEVICE_RESET:
-        renderer_.forget_textures();
-        needs_redraw_ = true;
+        picture_->forget_device();
+        size_changed_ = true;
         break;
     default:
         break;
@@ -201,10 +231,6 @@ void SdlHost::Session::take_queued_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) handle(event);
     keys_.queue_drained();
-    if (needs_redraw_) {
-        needs_redraw_ = false;
-        renderer_.redraw();
-    }
 }
 
 void SdlHost::Session::wait_for_event(int timeout_ms) {
@@ -236,6 +262,8 @@ Event SdlHost::wait_event(std::optional<Instant> deadline) {
     for (;;) {
         end_on_signal(*this);
         session_->take_queued_events();
+        // The console presented before it waits, so the frame shown last is the screen as it stands.
+        session_->redraw_if_needed();
         if (const auto key = session_->take_key()) return Event{EventKind::KeyPress, *key};
         if (session_->close_requested()) return Event{EventKind::CloseRequest, {}};
         int timeout_ms = session_->longest_wait();
