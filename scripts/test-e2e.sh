@@ -85,7 +85,7 @@ sync_count=$(grep -c '^snap sync-' "$work/sync.script")
 started_ns=$(date +%s%N)
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.f32" "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 10 xdotool search --sync --name '^Velmirath$' | head -1) || fail "no window appeared"
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
 xdotool windowfocus --sync "$window"
 
 window_size() {

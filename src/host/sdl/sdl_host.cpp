@@ -78,6 +78,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowPicture> picture_;
     Frame shown_;  // the frame presented last; its memory is the console's, unchanged while the game waits
+    bool window_shown_ = false;  // the window stays hidden until the first graphics frame
     PixelSize presentation_;
     bool size_changed_ = false;  // everything is drawn again, at the presentation size of then
     bool exposed_ = false;       // the picture is put on screen again
@@ -107,8 +108,9 @@ SdlHost::Session::Session() {
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) usable = {bounds.w, bounds.h};
     const PixelSize size = initial_window_size(usable);
+    // Hidden until the first frame is drawn into it, so that the studio logo is the first thing it shows.
     window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px,
-                               size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
     set_icon();
@@ -120,9 +122,6 @@ SdlHost::Session::Session() {
     const Uint32 registered = SDL_RegisterEvents(1);
     if (registered != static_cast<Uint32>(-1)) wake_event_type_ = registered;
     termination_signals::wake_with(wake_event_type_);
-
-    presentation_ = presentation_size();
-    picture_->show(shown_, presentation_, true);  // black, as the start-up text mode shows, while the speaker opens
 
     speaker_.emplace();
     speaker_->open();
@@ -165,14 +164,25 @@ PixelSize SdlHost::Session::presentation_size() const {
 }
 
 void SdlHost::Session::show(const Frame& frame) {
-    const bool whole = size_changed_;
+    if (!window_shown_ && frame.width_px == 0) {
+        shown_ = frame;  // the start-up text mode before anything: nothing to show yet
+        return;
+    }
+    const bool whole = size_changed_ || !window_shown_;
     if (whole) presentation_ = presentation_size();
     size_changed_ = false;
     picture_->show(frame, presentation_, whole);
     shown_ = frame;
+    if (!window_shown_) {
+        SDL_ShowWindow(window_);  // returns once the window is mapped
+        window_shown_ = true;
+        picture_->expose();
+        exposed_ = false;
+    }
 }
 
 void SdlHost::Session::redraw_if_needed() {
+    if (!window_shown_) return;
     if (size_changed_) {
         size_changed_ = false;
         exposed_ = false;
