@@ -7,7 +7,8 @@
 # (tests/data/playthrough.script) go to its window through xdotool; before each key that ends a message's wait
 # the test waits until the window shows what velmirath-replay's snapshot of the same moment shows, scaled to the
 # window's 4:3 area as the window scales it, colour by colour within a tolerance. It then checks a resized
-# window's black bars and picture, the exit status 0, and the recording's first notes against the replay's trace.
+# window's black bars and picture, the exit status 0, the recording's first notes against the replay's trace, and
+# that the speaker played hardly any silence around the tune.
 # Without an X server it says SKIPPED and exits 0.
 set -euo pipefail
 
@@ -24,12 +25,14 @@ shift_repeat_s=1          # a Shift pressed while the tune still plays is lost: 
 colour_fuzz=10%           # a pixel matches when its colour is this close to the reference's
 max_stray_px=200          # matching screens differ in no pixel at all; this leaves room for a renderer's rounding
 sample_rate_hz=48000      # what the window's speaker opens the device at, 32-bit floats, one channel
-recorded_s=20             # the first notes lie in the recording's first seconds, after the 3-second logo
+recorded_s=20             # the whole tune, which the recording begins with
 checked_tones=4
 resized_at_sync=2                  # the well's message over the first location
 resized_windows="900x500 600x700"  # one wider and one taller than 4:3
 frequency_tolerance=0.01
 length_tolerance_ms=3
+max_lead_silence_ms=50    # the device opens for the first note, which sounds at once
+max_tail_silence_ms=1000  # and closes a fifth of a second after the last, once its buffers have played
 
 for tool in xdotool import convert compare xwininfo od awk; do
   command -v "$tool" >/dev/null || { echo "test-e2e: $tool is missing (scripts/install-dependencies.sh installs it)" >&2; exit 1; }
@@ -256,4 +259,13 @@ paste -d' ' "$work/queued.txt" "$work/tones.txt" | awk -v ftol="$frequency_toler
     if (off > ftol || off < -ftol || ms - expected_ms > ltol || expected_ms - ms > ltol) bad = 1
   }
   END { exit bad }' || fail "the recorded notes differ from the tune"
+
+# The speaker's device opens with the first note and closes soon after the last: the recording is the tune with
+# only a little silence around it, where a device opened at the start and closed late plays seconds of it.
+read -r lead_ms tail_ms < <(awk -v rate="$sample_rate_hz" '
+  { v = $1 < 0 ? -$1 : $1; if (v > 1e-6) { if (!first) first = NR; last = NR } }
+  END { printf "%.0f %.0f\n", (first - 1) * 1000 / rate, (NR - last) * 1000 / rate }' "$work/samples.txt")
+echo "test-e2e: the speaker played ${lead_ms} ms of silence before the tune and ${tail_ms} ms after it"
+[ "$lead_ms" -le "$max_lead_silence_ms" ] || fail "the speaker played $lead_ms ms of silence before the first note"
+[ "$tail_ms" -le "$max_tail_silence_ms" ] || fail "the speaker played $tail_ms ms of silence after the last note"
 echo "test-e2e: passed"

@@ -132,8 +132,7 @@ int main(int argc, char** argv) {
     {
         std::optional<host::SdlSpeaker> speaker;
         speaker.emplace();
-        speaker->open();
-        if (!speaker->is_open()) {
+        if (!speaker->open()) {
             std::fprintf(stderr, "measure-audio: the disk audio device did not open\n");
             return 2;
         }

@@ -123,8 +123,7 @@ SdlHost::Session::Session() {
     if (registered != static_cast<Uint32>(-1)) wake_event_type_ = registered;
     termination_signals::wake_with(wake_event_type_);
 
-    speaker_.emplace();
-    speaker_->open();
+    speaker_.emplace();  // its device opens with the first sound
 }
 
 void SdlHost::Session::fail(const char* what) {
