@@ -12,6 +12,7 @@
 #include "host/common/frame_colours.h"
 #include "host/common/pacer.h"
 #include "host/common/real_clock.h"
+#include "host/sdl/desktop_session.h"
 #include "host/sdl/display_check.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/presentation.h"
@@ -95,6 +96,7 @@ SdlHost::Session::Session() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game may wait hours for a key on a still screen
     // Without a desktop to name, SDL's probing only adds messages of its own before it finds nothing.
     if (!desktop_named()) refuse_without_display();
+    desktop::spare_start();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
     sdl_running_ = true;
 
