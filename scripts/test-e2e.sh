@@ -16,6 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/test}" && pwd)
 game=$build/velmirath
 replay=$build/velmirath-replay
+probe=$build/window-probe
 playthrough=$root/tests/data/playthrough.script
 
 screen_size=1280x1024x24  # the window opens at the largest 4:3 size within 80% of it: 1024 × 768
@@ -31,13 +32,16 @@ resized_at_sync=2                  # the well's message over the first location
 resized_windows="900x500 600x700"  # one wider and one taller than 4:3
 frequency_tolerance=0.01
 length_tolerance_ms=3
+melt_ms=2000              # the melt's 700 steps are spread over two seconds
+melt_tolerance_ms=200
 max_lead_silence_ms=50    # the device opens for the first note, which sounds at once
 max_tail_silence_ms=1000  # and closes a fifth of a second after the last, once its buffers have played
 
 for tool in xdotool import convert compare xwininfo od awk; do
   command -v "$tool" >/dev/null || { echo "test-e2e: $tool is missing (scripts/install-dependencies.sh installs it)" >&2; exit 1; }
 done
-[ -x "$game" ] && [ -x "$replay" ] || { echo "test-e2e: build $game and $replay first" >&2; exit 1; }
+[ -x "$game" ] && [ -x "$replay" ] && [ -x "$probe" ] ||
+  { echo "test-e2e: build $game, $replay and $probe first" >&2; exit 1; }
 
 work=$(mktemp -d)
 failures=$build/e2e-failure
@@ -203,6 +207,19 @@ while IFS= read -r line; do
   esac
 done <"$work/sync.script"
 echo "test-e2e: the window matched all $sync_count snapshots of the playthrough (at most $worst_match_px pixels off)"
+
+# The melt keeps its time: from its first frame to the window's end, two seconds.
+check_melt_time() {  # WHERE
+  local took
+  took=$("$probe" melt "$window" 20) || fail "the melt did not begin and end within 20 s of the credits ($1)"
+  took=${took%.*}
+  echo "test-e2e: the melt took $took ms $1"
+  [ $((took - melt_ms)) -le "$melt_tolerance_ms" ] && [ $((melt_ms - took)) -le "$melt_tolerance_ms" ] ||
+    fail "the melt took $took ms $1, not ${melt_ms} ms within $melt_tolerance_ms ms"
+}
+reference "$work/credits.png" "$window_w" "$window_h" "$work/ref-credits.png"
+wait_for_screen "$work/ref-credits.png" "the credits"
+check_melt_time "in a window of ${window_w}x$window_h"
 
 # The program ends by itself after the credits and the melt.
 deadline=$((SECONDS + exit_timeout_s))

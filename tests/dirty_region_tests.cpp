@@ -87,9 +87,9 @@ public:
     host::TimeOfDay time_of_day() override { return inner_.time_of_day(); }
     void queue_sound(host::SoundEntry entry) override { inner_.queue_sound(entry); }
     void bell() override { inner_.bell(); }
-    void pace(const host::Frame& frame) override {
+    host::EventKind pace(const host::Frame& frame, host::Duration step) override {
         check(frame);
-        inner_.pace(frame);
+        return inner_.pace(frame, step);
     }
     [[noreturn]] void end(int status) override {
         inner_.end(status);
@@ -152,7 +152,7 @@ TEST(PresentedChanges, CoverEveryChangedPixelThroughTheWholeGame) {
     host::HeadlessHost headless(script_of(read_file(std::string(VELMIRATH_TEST_DATA) + "/playthrough.script")));
     CheckingHost checking(headless);
     EXPECT_EQ(game::play(checking), 0);
-    EXPECT_GT(checking.changes.size(), 500U) << "every screen and message, and the melt's showings";
+    EXPECT_GT(checking.changes.size(), 700U) << "every screen and message, and each of the melt's steps";
     EXPECT_EQ(checking.uncovered_px, 0);
 }
 

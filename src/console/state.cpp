@@ -132,7 +132,11 @@ host::Frame frame_with_changes() {
 
 void present() { machine().present(frame_with_changes()); }
 
-void show_paced() { machine().pace(frame_with_changes()); }
+void show_paced(host::Duration step) {
+    if (machine().pace(frame_with_changes(), step) == host::EventKind::CloseRequest) {
+        leave_program(the_console.exit_status_on_close);
+    }
+}
 
 host::TimeOfDay time_of_day() { return machine().time_of_day(); }
 

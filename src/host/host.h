@@ -114,8 +114,11 @@ public:
     // The short warning beep, mixed over whatever sounds; it takes no time.
     virtual void bell() = 0;
 
-    // Shows the frame and gives the eye a moment, for effects that run without waiting.
-    virtual void pace(const Frame& frame) = 0;
+    // For effects that run without waiting, once a step: holds the effect to one step every `step` (a step that
+    // comes early waits, one that comes late goes on at once) and shows the frame when the display is ready for
+    // one, so that falling behind skips showings, never steps. Returns CloseRequest when the player has closed the
+    // window, Timeout otherwise.
+    virtual EventKind pace(const Frame& frame, Duration step) = 0;
 
     // Leaves the graphics display and ends the program. The console has presented its last frame.
     [[noreturn]] virtual void end(int status) = 0;

@@ -56,14 +56,15 @@ public:
 
     Instant elapsed() const { return host_duration(std::chrono::steady_clock::now() - started_); }
 
-    void show(const Frame& frame);
+    // Shows what changed in the frame, or all of it when whole is set.
+    void show(const Frame& frame, bool whole = false);
     void take_queued_events();
     void redraw_if_needed();
     void wait_for_event(int timeout_ms);
     std::optional<KeyPress> take_key() { return keys_.take(); }
     bool close_requested() const { return close_requested_; }
     int longest_wait() const { return wake_event_type_ != 0 ? longest_wait_ms : wait_without_wake_ms; }
-    void pause_for_pace();
+    EventKind pace(const Frame& frame, Duration step);
     SdlSpeaker* speaker() { return speaker_ ? &*speaker_ : nullptr; }
     void shut_down();
 
@@ -73,6 +74,7 @@ private:
     void handle(const SDL_Event& event);
     void toggle_fullscreen();
     PixelSize presentation_size() const;
+    Duration frame_interval() const;
 
     const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool sdl_running_ = false;
@@ -83,6 +85,7 @@ private:
     PixelSize presentation_;
     bool size_changed_ = false;  // everything is drawn again, at the presentation size of then
     bool exposed_ = false;       // the picture is put on screen again
+    bool frame_skipped_ = false;  // a paced frame was not shown, so the next one is drawn whole
     Pacer pacer_;
     bool close_requested_ = false;
     Uint32 wake_event_type_ = 0;
@@ -164,14 +167,15 @@ PixelSize SdlHost::Session::presentation_size() const {
     return size;
 }
 
-void SdlHost::Session::show(const Frame& frame) {
+void SdlHost::Session::show(const Frame& frame, bool whole) {
     if (!window_shown_ && frame.width_px == 0) {
         shown_ = frame;  // the start-up text mode before anything: nothing to show yet
         return;
     }
-    const bool whole = size_changed_ || !window_shown_;
-    if (whole) presentation_ = presentation_size();
+    whole = whole || size_changed_ || frame_skipped_ || !window_shown_;
+    if (size_changed_ || !window_shown_) presentation_ = presentation_size();
     size_changed_ = false;
+    frame_skipped_ = false;
     picture_->show(frame, presentation_, whole);
     shown_ = frame;
     if (!window_shown_) {
@@ -249,12 +253,32 @@ void SdlHost::Session::wait_for_event(int timeout_ms) {
     if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
 }
 
-void SdlHost::Session::pause_for_pace() {
-    SDL_PumpEvents();  // keeps the window answering the desktop; the events stay queued for later
-    const Instant at = elapsed();
-    if (const auto sleep_until = pacer_.next_step(at)) {
-        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(*sleep_until - at));
+Duration SdlHost::Session::frame_interval() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return default_frame_interval;
     }
+    return Duration{units_per_second / mode.refresh_rate};
+}
+
+EventKind SdlHost::Session::pace(const Frame& frame, Duration step) {
+    take_queued_events();  // keeps the window answering; keys wait for later, a close request ends the effect
+    if (close_requested_) return EventKind::CloseRequest;
+    const Pacer::Decision decision = pacer_.next_step(elapsed(), step, frame_interval());
+    if (decision.show) {
+        show(frame, true);  // whole: the changes of the steps whose frames were skipped are not kept
+    } else {
+        shown_ = frame;
+        frame_skipped_ = true;
+    }
+    if (decision.sleep_until) {
+        const Instant at = elapsed();
+        if (*decision.sleep_until > at) {
+            std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(*decision.sleep_until - at));
+        }
+    }
+    return EventKind::Timeout;
 }
 
 SdlHost::SdlHost() : session_(std::make_unique<Session>()) {}
@@ -299,10 +323,9 @@ void SdlHost::bell() {
     if (SdlSpeaker* speaker = session_->speaker()) speaker->bell();
 }
 
-void SdlHost::pace(const Frame& frame) {
-    session_->show(frame);
+EventKind SdlHost::pace(const Frame& frame, Duration step) {
     end_on_signal(*this);
-    session_->pause_for_pace();
+    return session_->pace(frame, step);
 }
 
 void SdlHost::end(int status) {

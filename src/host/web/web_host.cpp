@@ -95,10 +95,14 @@ void WebHost::queue_sound(SoundEntry entry) { web_speaker::queue(entry); }
 
 void WebHost::bell() { web_speaker::bell(); }
 
-void WebHost::pace(const Frame& frame) {
-    present(frame);
-    const Instant at = now();
-    if (const auto sleep_until = pacer_.next_step(at)) page_sleep(ms_until(*sleep_until - at));
+EventKind WebHost::pace(const Frame& frame, Duration step) {
+    const Pacer::Decision decision = pacer_.next_step(now(), step, default_frame_interval);
+    if (decision.show) present(frame);
+    if (decision.sleep_until) {
+        const Instant at = now();
+        if (*decision.sleep_until > at) page_sleep(ms_until(*decision.sleep_until - at));
+    }
+    return EventKind::Timeout;
 }
 
 void WebHost::end(int status) {
