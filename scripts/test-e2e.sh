@@ -7,7 +7,8 @@
 # (tests/data/playthrough.script) go to its window through xdotool; before each key that ends a message's wait
 # the test waits until the window shows what velmirath-replay's snapshot of the same moment shows, scaled to the
 # window's 4:3 area as the window scales it, colour by colour within a tolerance. It then checks a resized
-# window's black bars and picture, the exit status 0, the recording's first notes against the replay's trace, and
+# window's black bars and picture, the picture after switching to full screen and back without a window manager,
+# the melt's two seconds, the exit status 0, the recording's first notes against the replay's trace, and
 # that the speaker played hardly any silence around the tune.
 # Without an X server it says SKIPPED and exits 0.
 set -euo pipefail
@@ -172,6 +173,19 @@ check_resized_window() {  # SNAPSHOT
   echo "test-e2e: the picture kept its 4:3 shape and its pixels in windows of ${resized_windows// /, } and ${window_w}x$window_h"
 }
 
+# Full screen without a window manager, as in a kiosk: the X server leaves the window at its size, and after each
+# switch, to full screen and back, the picture must fit the size the window has, not the screen's.
+check_fullscreen_toggles() {  # SNAPSHOT
+  local turn w h
+  for turn in "to full screen" "back to a window"; do
+    xdotool key F11
+    read -r w h < <(window_size)
+    reference "$1" "$w" "$h" "$work/ref-fullscreen.png"
+    wait_for_screen "$work/ref-fullscreen.png" "$(basename "$1" .png) after switching $turn, in a window of $w x $h"
+  done
+  echo "test-e2e: the picture fitted the window's own ${w}x$h after switching to full screen and back"
+}
+
 # A key of the script as X key events: a character is typed, a named key is pressed by its X name.
 press_key() {  # KEY
   local name
@@ -193,7 +207,10 @@ while IFS= read -r line; do
       sync_index=$((sync_index + 1))
       ref=$work/ref-$(printf %02d "$sync_index").png
       wait_for_screen "$ref" "the screen of snapshot ${line#snap }"
-      if [ "$sync_index" -eq "$resized_at_sync" ]; then check_resized_window "$work/${line#snap }.png"; fi
+      if [ "$sync_index" -eq "$resized_at_sync" ]; then
+        check_resized_window "$work/${line#snap }.png"
+        check_fullscreen_toggles "$work/${line#snap }.png"
+      fi
       ;;
     'keys Shift')
       press_shift_until_screen_leaves "$ref"

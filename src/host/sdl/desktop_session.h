@@ -1,10 +1,21 @@
 // What the window host does with the desktop underneath SDL: the X server on Linux, nothing elsewhere.
 #pragma once
 
+#include <SDL.h>
+
+#include <optional>
+
+#include "host/sdl/presentation.h"
+
 namespace host::desktop {
 
 // Spares SDL's start what a game without text fields and without desktop services has no use for (the reasons
 // and measurements are in desktop_session_x11.cpp). Called before SDL starts.
 void spare_start();
+
+// The size of the window's drawable as the display server has it, where that can differ from SDL's idea of it:
+// without a window manager, a window switched to full screen keeps its own size while SDL takes it for the
+// screen's, and keeps that idea after switching back. None where SDL's idea is to be trusted.
+std::optional<PixelSize> drawable_size(SDL_Window* window);
 
 }  // namespace host::desktop

@@ -5,4 +5,6 @@ namespace host::desktop {
 
 void spare_start() {}
 
+std::optional<PixelSize> drawable_size(SDL_Window* /*window*/) { return std::nullopt; }
+
 }  // namespace host::desktop

@@ -1,10 +1,13 @@
 // What the window host does with the desktop underneath SDL on Linux: the X server and the session around it.
+#include "host/sdl/desktop_session.h"
+
+// Xlib's macros (KeyPress, Status, ...) would clash with names of the host interface, which comes first.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
-
-#include "host/sdl/desktop_session.h"
 
 namespace host::desktop {
 
@@ -25,6 +28,15 @@ void spare_start() {
         if (stat((std::string(runtime_dir) + "/bus").c_str(), &bus) == 0) return;
     }
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+std::optional<PixelSize> drawable_size(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) return std::nullopt;
+    return PixelSize{attributes.width, attributes.height};
 }
 
 }  // namespace host::desktop

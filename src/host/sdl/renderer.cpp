@@ -2,6 +2,8 @@
 // by whole factors on the graphics card, then fitted to the 4:3 area between black bars.
 #include "host/sdl/renderer.h"
 
+#include <string_view>
+
 #include "host/common/frame_colours.h"
 
 namespace host {
@@ -18,7 +20,10 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(SDL_Window* /*window*/, SDL
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) max_texture_ = {info.max_texture_width, info.max_texture_height};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        max_texture_ = {info.max_texture_width, info.max_texture_height};
+        origin_at_bottom_ = info.name != nullptr && std::string_view(info.name).substr(0, 6) == "opengl";
+    }
 }
 
 FrameRenderer::~FrameRenderer() {
@@ -96,7 +101,16 @@ void FrameRenderer::expose() { draw(); }
 
 void FrameRenderer::draw() {
     const PixelRect area = picture_area(presentation_);
-    const SDL_Rect target{area.x_px, area.y_px, area.width_px, area.height_px};
+    // OpenGL counts its rows from the drawable's bottom, SDL's renderer from the top of the output it takes the
+    // window to have; where the drawable is smaller than that (see desktop::drawable_size), the picture moves down
+    // by the difference to land at the drawable's top.
+    int output_width = 0;
+    int output_height = 0;
+    SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
+    const int shift_y = origin_at_bottom_ && output_height > presentation_.height_px
+                            ? output_height - presentation_.height_px
+                            : 0;
+    const SDL_Rect target{area.x_px, area.y_px + shift_y, area.width_px, area.height_px};
 
     // The whole-factor enlargement first, into its texture; then the window: black bars and the picture area.
     SDL_Texture* picture = nullptr;

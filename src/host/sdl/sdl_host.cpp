@@ -161,7 +161,9 @@ void SdlHost::Session::shut_down() {
     sdl_running_ = false;
 }
 
+// The drawable's size as the display server gives it, which is what the picture must fit, whatever SDL asked for.
 PixelSize SdlHost::Session::presentation_size() const {
+    if (const auto given = desktop::drawable_size(window_)) return *given;
     PixelSize size;
     SDL_GetWindowSizeInPixels(window_, &size.width_px, &size.height_px);
     return size;
