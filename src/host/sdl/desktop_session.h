@@ -18,4 +18,9 @@ void spare_start();
 // screen's, and keeps that idea after switching back. None where SDL's idea is to be trusted.
 std::optional<PixelSize> drawable_size(SDL_Window* window);
 
+// From now on, when the display goes away (the connection to the X server breaks, or another client destroys the
+// window), the program says so in one line of its own on standard error, calls close_sound(context) and ends
+// with status 1. Another X error still ends the program as it did, with the X library's own report.
+void end_on_display_loss(SDL_Window* window, void (*close_sound)(void*), void* context);
+
 }  // namespace host::desktop

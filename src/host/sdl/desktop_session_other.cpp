@@ -7,4 +7,7 @@ void spare_start() {}
 
 std::optional<PixelSize> drawable_size(SDL_Window* /*window*/) { return std::nullopt; }
 
+// SDL reports a lost display there as a closed window, or not at all.
+void end_on_display_loss(SDL_Window* /*window*/, void (*/*close_sound*/)(void*), void* /*context*/) {}
+
 }  // namespace host::desktop

@@ -6,10 +6,41 @@
 #include <X11/Xlib.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace host::desktop {
+namespace {
+
+constexpr int display_lost_status = 1;
+
+// What the handlers need; set once the window exists.
+struct DisplayLoss {
+    Window window = 0;
+    void (*close_sound)(void*) = nullptr;
+    void* context = nullptr;
+    int (*earlier_error_handler)(Display*, XErrorEvent*) = nullptr;
+};
+DisplayLoss display_loss;
+
+// Runs inside the X library, which is not to be called again: only the speaker is closed, which needs no X.
+[[noreturn]] void end_without_display() {
+    std::fputs("velmirath: the display went away\n", stderr);
+    if (display_loss.close_sound != nullptr) display_loss.close_sound(display_loss.context);
+    std::_Exit(display_lost_status);
+}
+
+int on_connection_lost(Display* /*display*/) { end_without_display(); }
+
+int on_error(Display* display, XErrorEvent* error) {
+    const bool window_gone = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+                             error->resourceid == display_loss.window;
+    if (window_gone) end_without_display();
+    return display_loss.earlier_error_handler != nullptr ? display_loss.earlier_error_handler(display, error) : 0;
+}
+
+}  // namespace
 
 // Measured under Xvfb, SDL's start of its video (SDL_Init) took 24.8 ms, 9.7 ms without the first of these and
 // 7.6 ms without both (medians of 15 starts):
@@ -28,6 +59,18 @@ void spare_start() {
         if (stat((std::string(runtime_dir) + "/bus").c_str(), &bus) == 0) return;
     }
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+void end_on_display_loss(SDL_Window* window, void (*close_sound)(void*), void* context) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    display_loss.window = info.info.x11.window;
+    display_loss.close_sound = close_sound;
+    display_loss.context = context;
+    XSetIOErrorHandler(on_connection_lost);
+    // After SDL's own, which restores a changed display mode before it hands an error on.
+    display_loss.earlier_error_handler = XSetErrorHandler(on_error);
 }
 
 std::optional<PixelSize> drawable_size(SDL_Window* window) {

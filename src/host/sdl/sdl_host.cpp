@@ -122,6 +122,8 @@ SdlHost::Session::Session() {
 
     picture_ = make_window_picture(window_);
     if (!picture_) fail("cannot draw into the window");
+    desktop::end_on_display_loss(
+        window_, [](void* session) { static_cast<Session*>(session)->speaker_.reset(); }, this);
 
     SDL_StartTextInput();
     const Uint32 registered = SDL_RegisterEvents(1);
