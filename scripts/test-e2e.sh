@@ -48,9 +48,11 @@ work=$(mktemp -d)
 failures=$build/e2e-failure
 xvfb_pid=
 game_pid=
+extra_pids=()  # the X servers of the further cases
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in "${extra_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -80,6 +82,7 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || skip "Xvfb started no X server within 5 s"
 export DISPLAY=:$(cat "$work/display")
+main_display=$DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 # The replay of the same playthrough, with a snapshot wherever the real run must wait for the screen.
@@ -302,4 +305,8 @@ read -r lead_ms tail_ms < <(awk -v rate="$sample_rate_hz" '
 echo "test-e2e: the speaker played ${lead_ms} ms of silence before the tune and ${tail_ms} ms after it"
 [ "$lead_ms" -le "$max_lead_silence_ms" ] || fail "the speaker played $lead_ms ms of silence before the first note"
 [ "$tail_ms" -le "$max_tail_silence_ms" ] || fail "the speaker played $tail_ms ms of silence after the last note"
+
+# The window's further cases: a large window, closing during the melt, a lost display.
+# shellcheck source=scripts/test-e2e-window.sh
+source "$root/scripts/test-e2e-window.sh"
 echo "test-e2e: passed"
