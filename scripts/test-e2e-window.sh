@@ -5,7 +5,8 @@
 #   driver in Xvfb): the picture after switching to full screen and back, and the melt's two seconds;
 # - closing the window during the melt ends the program at once, with status 0;
 # - a lost display (the window destroyed by another client, the connection killed, the X server gone) ends it
-#   with one line of its own and status 1.
+#   with one line of its own and status 1;
+# - without a display, and without a sound device, standard error holds the program's own lines alone.
 
 large_screen_size=2560x1920x24  # a full-screen picture beyond the processor's share (window_picture.cpp)
 title_reached_s=14              # the logo's 3 s and the title tune's 10.2 s, with room to spare
@@ -103,3 +104,35 @@ kill "$server_pid"
 expect_end 1 "$lost_display_line" "the X server went away"
 export DISPLAY=$main_display
 echo "test-e2e: a lost display ended the game with status 1 and the one line \"$lost_display_line\""
+
+# Without a display: the one line of the program's own, whatever the environment names that is not there.
+no_display_line="velmirath: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)"
+free_display=99
+while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
+  free_display=$((free_display + 1))
+done
+for environment in "DISPLAY=:$free_display" "WAYLAND_DISPLAY=velmirath-none" \
+                   "DISPLAY=:$free_display WAYLAND_DISPLAY=velmirath-none"; do
+  status=0
+  # shellcheck disable=SC2086  # the environment is words on purpose
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER $environment "$game" \
+    >"$work/case.log" 2>&1 || status=$?
+  [ "$status" -eq 1 ] || fail "with $environment and no display behind it the game ended with status $status"
+  [ "$(cat "$work/case.log")" = "$no_display_line" ] ||
+    fail "with $environment and no display behind it the game wrote: $(cat "$work/case.log")"
+done
+echo "test-e2e: without a display the game wrote only \"$no_display_line\" and ended with status 1"
+
+# Without a sound device (where this machine has none): the tune plays silently and says nothing.
+if [ -e /dev/dsp ] || [ -e /run/pulse/native ] || compgen -G "/dev/snd/pcmC*D*p" >/dev/null; then
+  echo "test-e2e: this machine has a sound device, so the game without one is not tried"
+else
+  empty_runtime_dir=$(mktemp -d "$work/runtime.XXXXXX")
+  env -u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR="$empty_runtime_dir" "$game" >"$work/case.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
+  sleep 5  # into the title tune
+  kill -TERM "$game_pid"
+  expect_end 143 "" "SIGTERM during the title tune without a sound device"
+  echo "test-e2e: without a sound device the tune played silently with nothing on standard error"
+fi

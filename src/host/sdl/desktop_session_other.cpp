@@ -5,6 +5,10 @@ namespace host::desktop {
 
 void spare_start() {}
 
+DisplayChoice choose_video_driver() { return DisplayChoice::SdlChooses; }
+
+bool sound_may_play() { return true; }
+
 std::optional<PixelSize> drawable_size(SDL_Window* /*window*/) { return std::nullopt; }
 
 // SDL reports a lost display there as a closed window, or not at all.

@@ -4,6 +4,7 @@
 // Xlib's macros (KeyPress, Status, ...) would clash with names of the host interface, which comes first.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <glob.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -23,6 +24,18 @@ struct DisplayLoss {
     int (*earlier_error_handler)(Display*, XErrorEvent*) = nullptr;
 };
 DisplayLoss display_loss;
+
+bool exists(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0;
+}
+
+bool any_exists(const char* pattern) {
+    glob_t found{};
+    const bool any = glob(pattern, GLOB_NOSORT, nullptr, &found) == 0 && found.gl_pathc > 0;
+    globfree(&found);
+    return any;
+}
 
 // Runs inside the X library, which is not to be called again: only the speaker is closed, which needs no X.
 [[noreturn]] void end_without_display() {
@@ -55,10 +68,38 @@ void spare_start() {
     if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return;
     // libdbus finds a session bus of the user's session here without the address.
     if (const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR")) {
-        struct stat bus {};
-        if (stat((std::string(runtime_dir) + "/bus").c_str(), &bus) == 0) return;
+        if (exists(std::string(runtime_dir) + "/bus")) return;
     }
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+// An X server may be anywhere DISPLAY says, a Wayland compositor only behind its socket.
+DisplayChoice choose_video_driver() {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return DisplayChoice::SdlChooses;
+    const bool x11 = std::getenv("DISPLAY") != nullptr;
+    bool wayland = false;
+    if (const char* name = std::getenv("WAYLAND_DISPLAY")) {
+        const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
+        if (name[0] == '/') {
+            wayland = exists(name);
+        } else if (runtime_dir != nullptr) {
+            wayland = exists(std::string(runtime_dir) + "/" + name);
+        }
+    }
+    if (x11 && wayland) return DisplayChoice::SdlChooses;
+    if (!x11 && !wayland) return DisplayChoice::NoneThere;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+    return DisplayChoice::Chosen;
+}
+
+// A sound server's socket, or a playback device of ALSA or OSS.
+bool sound_may_play() {
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr) return true;
+    if (const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string dir = runtime_dir;
+        if (exists(dir + "/pulse/native") || exists(dir + "/pipewire-0")) return true;
+    }
+    return exists("/run/pulse/native") || any_exists("/dev/snd/pcmC*D*p") || exists("/dev/dsp");
 }
 
 void end_on_display_loss(SDL_Window* window, void (*close_sound)(void*), void* context) {

@@ -100,7 +100,13 @@ SdlHost::Session::Session() {
     // Without a desktop to name, SDL's probing only adds messages of its own before it finds nothing.
     if (!desktop_named()) refuse_without_display();
     desktop::spare_start();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
+    const desktop::DisplayChoice display = desktop::choose_video_driver();
+    if (display == desktop::DisplayChoice::NoneThere) refuse_without_display();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        // The one display server that could be there is not.
+        if (display == desktop::DisplayChoice::Chosen) refuse_without_display();
+        fail("cannot open a window");
+    }
     sdl_running_ = true;
 
     const char* driver = SDL_GetCurrentVideoDriver();

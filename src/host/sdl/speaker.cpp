@@ -12,6 +12,7 @@
 
 #include "host/common/speaker_levels.h"
 #include "host/common/square_wave.h"
+#include "host/sdl/desktop_session.h"
 
 namespace host {
 namespace {
@@ -145,7 +146,7 @@ bool SdlSpeaker::open() {
     if (device_) return true;
     if (tried_) return false;
     tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!desktop::sound_may_play() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     auto device = std::make_unique<Device>();
     {
         // A machine without a sound device is known from this first try; the game then plays silently.
