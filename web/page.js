@@ -74,9 +74,14 @@ function draw() {
   if (frameCanvas.width !== frame.width || frameCanvas.height !== frame.height) {
     frameCanvas.width = frame.width;
     frameCanvas.height = frame.height;
+    frameChanged = { x: 0, y: 0, width: frame.width, height: frame.height };
   }
-  const pixels = new Uint8ClampedArray(frame.buffer, frame.pointer, frame.width * frame.height * 4);
-  frameContext.putImageData(new ImageData(pixels, frame.width, frame.height), 0, 0);
+  if (frameChanged !== null) {
+    const pixels = new Uint8ClampedArray(frame.buffer, frame.pointer, frame.width * frame.height * 4);
+    const { x, y, width, height } = frameChanged;
+    frameContext.putImageData(new ImageData(pixels, frame.width, frame.height), 0, 0, x, y, width, height);
+    frameChanged = null;
+  }
 
   const upscaledWidth = frame.width * wholeFactor(frame.width, screen.width);
   const upscaledHeight = frame.height * wholeFactor(frame.height, screen.height);
@@ -90,8 +95,22 @@ function draw() {
   screenContext.drawImage(upscaledCanvas, 0, 0, screen.width, screen.height);
 }
 
+// What changed in the frame since the page last put it on the frame canvas: the box around every change.
+let frameChanged = null;
+function presentChanged(buffer, pointer, width, height, x, y, changedWidth, changedHeight) {
+  present(buffer, pointer, width, height, { x, y, width: changedWidth, height: changedHeight });
+}
+
 // The game may show many frames between two repaints of the page; only the last is drawn.
-function present(buffer, pointer, width, height) {
+function present(buffer, pointer, width, height, changed = { x: 0, y: 0, width, height }) {
+  if (frameChanged !== null) {
+    const right = Math.max(frameChanged.x + frameChanged.width, changed.x + changed.width);
+    const bottom = Math.max(frameChanged.y + frameChanged.height, changed.y + changed.height);
+    const left = Math.min(frameChanged.x, changed.x);
+    const top = Math.min(frameChanged.y, changed.y);
+    changed = { x: left, y: top, width: right - left, height: bottom - top };
+  }
+  frameChanged = changed;
   frame = { buffer, pointer, width, height };
   if (width > 0 && facts.firstFrameMs === null) facts.firstFrameMs = performance.now();
   if (!drawPending) {
@@ -255,6 +274,7 @@ function failed(what) {
 globalThis.Module = {
   page: {
     present,
+    presentChanged,
     takeKey,
     wait,
     sleep,
