@@ -25,8 +25,8 @@ std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
 
 }  // namespace
 
-std::vector<PictureScaler::Tap> PictureScaler::taps(int frame_px, int upscaled_px, int area_px) {
-    std::vector<Tap> result(static_cast<std::size_t>(area_px));
+void PictureScaler::fill_taps(std::vector<Tap>& result, int frame_px, int upscaled_px, int area_px) {
+    result.assign(static_cast<std::size_t>(area_px), Tap{});
     const int factor = upscaled_px / frame_px;
     const std::int64_t denominator = 2 * std::int64_t{area_px};
     for (int o = 0; o < area_px; ++o) {
@@ -53,11 +53,10 @@ std::vector<PictureScaler::Tap> PictureScaler::taps(int frame_px, int upscaled_p
             result[static_cast<std::size_t>(o)] = Tap{first_frame, second_frame, weight};
         }
     }
-    return result;
 }
 
-std::vector<PictureScaler::Reach> PictureScaler::reaches(const std::vector<Tap>& taps, int frame_px) {
-    std::vector<Reach> result(static_cast<std::size_t>(frame_px));
+void PictureScaler::fill_reaches(std::vector<Reach>& result, const std::vector<Tap>& taps, int frame_px) {
+    result.assign(static_cast<std::size_t>(frame_px), Reach{});
     const auto include = [&](int frame_index, int o) {
         Reach& r = result[static_cast<std::size_t>(frame_index)];
         if (r.first >= r.end) {
@@ -71,7 +70,6 @@ std::vector<PictureScaler::Reach> PictureScaler::reaches(const std::vector<Tap>&
         include(taps[o].first, static_cast<int>(o));
         if (taps[o].weight != 0) include(taps[o].second, static_cast<int>(o));
     }
-    return result;
 }
 
 void PictureScaler::configure(PixelSize frame, PixelSize drawable) {
@@ -84,10 +82,10 @@ void PictureScaler::configure(PixelSize frame, PixelSize drawable) {
     row_reach_.clear();
     if (frame.width_px <= 0 || frame.height_px <= 0 || area_.width_px <= 0 || area_.height_px <= 0) return;
     const PixelSize upscaled = upscaled_size(frame, {area_.width_px, area_.height_px}, {});
-    column_taps_ = taps(frame.width_px, upscaled.width_px, area_.width_px);
-    row_taps_ = taps(frame.height_px, upscaled.height_px, area_.height_px);
-    column_reach_ = reaches(column_taps_, frame.width_px);
-    row_reach_ = reaches(row_taps_, frame.height_px);
+    fill_taps(column_taps_, frame.width_px, upscaled.width_px, area_.width_px);
+    fill_taps(row_taps_, frame.height_px, upscaled.height_px, area_.height_px);
+    fill_reaches(column_reach_, column_taps_, frame.width_px);
+    fill_reaches(row_reach_, row_taps_, frame.height_px);
 }
 
 PixelRect PictureScaler::reach(const FrameRect& changed) const {

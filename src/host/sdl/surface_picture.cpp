@@ -49,7 +49,10 @@ void SurfacePicture::show(const Frame& frame, PixelSize presentation, bool whole
                                           static_cast<std::size_t>(pitch_px) * static_cast<std::size_t>(surface->h));
 
     if (whole || !(frame_size == scaler_.frame_size()) || !(drawn == scaler_.drawable_size())) {
-        scaler_.configure(frame_size, drawn);
+        // The scaler's tables are made again only for new sizes.
+        if (!(frame_size == scaler_.frame_size()) || !(drawn == scaler_.drawable_size())) {
+            scaler_.configure(frame_size, drawn);
+        }
         const PixelRect all{0, 0, drawn.width_px, drawn.height_px};
         scaler_.draw(frame, all, pixels, pitch_px);
         updated_[0] = sdl_rect(all);
