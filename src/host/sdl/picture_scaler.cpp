@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace host {
 namespace {
@@ -86,6 +85,7 @@ void PictureScaler::configure(PixelSize frame, PixelSize drawable) {
     fill_taps(row_taps_, frame.height_px, upscaled.height_px, area_.height_px);
     fill_reaches(column_reach_, column_taps_, frame.width_px);
     fill_reaches(row_reach_, row_taps_, frame.height_px);
+    for (ScaledRow& row : scaled_rows_) row.pixels.assign(static_cast<std::size_t>(drawable.width_px), 0);
 }
 
 PixelRect PictureScaler::reach(const FrameRect& changed) const {
@@ -135,42 +135,43 @@ void PictureScaler::draw(const Frame& frame, PixelRect rect, std::span<std::uint
         colours[i] = opaque_black | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
     }
 
-    const Tap* previous_row = nullptr;
+    // The frame row scaled across the rectangle's picture columns, from the two kept, or scaled now into the one
+    // holding the lower frame row: rows come top to bottom, so that one is no longer needed.
+    for (ScaledRow& row : scaled_rows_) row.frame_row = -1;
+    const auto scaled = [&](int frame_row) -> const std::uint32_t* {
+        for (const ScaledRow& row : scaled_rows_) {
+            if (row.frame_row == frame_row) return row.pixels.data();
+        }
+        ScaledRow& row = scaled_rows_[0].frame_row < scaled_rows_[1].frame_row ? scaled_rows_[0] : scaled_rows_[1];
+        row.frame_row = frame_row;
+        const std::uint8_t* in = frame.pixels.data() + static_cast<std::ptrdiff_t>(frame_row) * frame.width_px;
+        for (int x = picture_left; x < picture_right; ++x) {
+            const Tap& column = column_taps_[static_cast<std::size_t>(x - area_.x_px)];
+            std::uint32_t colour = colours[in[column.first]];
+            if (column.weight != 0) colour = blend(colour, colours[in[column.second]], column.weight);
+            row.pixels[static_cast<std::size_t>(x)] = colour;
+        }
+        return row.pixels.data();
+    };
+
     for (int y = top; y < bottom; ++y) {
         std::uint32_t* out = row_at(y);
-        const bool picture_row =
-            has_picture && y >= area_.y_px && y < area_.y_px + area_.height_px && picture_left < picture_right;
+        const bool picture_row = has_picture && y >= area_.y_px && y < area_.y_px + area_.height_px &&
+                                 picture_left < picture_right;
         if (!picture_row) {
             std::fill(out + left, out + right, opaque_black);
-            previous_row = nullptr;
             continue;
         }
         std::fill(out + left, out + picture_left, opaque_black);
         std::fill(out + picture_right, out + right, opaque_black);
         const Tap& row = row_taps_[static_cast<std::size_t>(y - area_.y_px)];
-        // Consecutive drawable rows inside one frame row are the same: the enlargement's rows, copied.
-        if (previous_row != nullptr && row.weight == 0 && previous_row->weight == 0 &&
-            row.first == previous_row->first) {
-            std::memcpy(out + picture_left, row_at(y - 1) + picture_left,
-                        static_cast<std::size_t>(picture_right - picture_left) * sizeof(std::uint32_t));
+        const std::uint32_t* upper = scaled(row.first);
+        if (row.weight == 0) {
+            std::copy(upper + picture_left, upper + picture_right, out + picture_left);
             continue;
         }
-        previous_row = &row;
-        const std::uint8_t* upper = frame.pixels.data() + static_cast<std::ptrdiff_t>(row.first) * frame.width_px;
-        const std::uint8_t* lower = frame.pixels.data() + static_cast<std::ptrdiff_t>(row.second) * frame.width_px;
-        for (int x = picture_left; x < picture_right; ++x) {
-            const Tap& column = column_taps_[static_cast<std::size_t>(x - area_.x_px)];
-            const auto a = static_cast<std::size_t>(column.first);
-            const auto b = static_cast<std::size_t>(column.second);
-            std::uint32_t colour = colours[upper[a]];
-            if (column.weight != 0) colour = blend(colour, colours[upper[b]], column.weight);
-            if (row.weight != 0) {
-                std::uint32_t below = colours[lower[a]];
-                if (column.weight != 0) below = blend(below, colours[lower[b]], column.weight);
-                colour = blend(colour, below, row.weight);
-            }
-            out[x] = colour;
-        }
+        const std::uint32_t* lower = scaled(row.second);
+        for (int x = picture_left; x < picture_right; ++x) out[x] = blend(upper[x], lower[x], row.weight);
     }
 }
 

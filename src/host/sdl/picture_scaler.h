@@ -2,6 +2,7 @@
 // smoothly, in one pass, for any rectangle of the drawable alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,6 +60,14 @@ private:
     std::vector<Tap> row_taps_;        // one a row of the area
     std::vector<Reach> column_reach_;  // one a frame column, in the area's columns
     std::vector<Reach> row_reach_;     // one a frame row, in the area's rows
+
+    // Two frame rows scaled across, as draw() needs them: each frame row is scaled once a draw, whatever the
+    // number of drawable rows that blend it. A drawable's width each, indexed by the drawable's column.
+    struct ScaledRow {
+        int frame_row = -1;  // none
+        std::vector<std::uint32_t> pixels;
+    };
+    mutable std::array<ScaledRow, 2> scaled_rows_;
 };
 
 }  // namespace host
