@@ -10,7 +10,9 @@
 #   MIT-SHM grabs of the window until a pixel changes; the median and the worst, and the processor time per key
 #   (all the program's threads, from the press until 50 ms after the change);
 # - keys that change nothing (10 Shift, 10 F5 in the same entry): whether the window changed, processor time;
-# - resident memory at the title (VmRSS once the tune has ended) and its peak so far (VmHWM).
+# - resident memory at the title (VmRSS once the tune has ended) and its peak so far (VmHWM);
+# - the window host's benchmarks (bench/window_bench.cpp) in a window of the same size: a present with nothing
+#   changed, a typed digit, a whole picture, and the resident memory over a thousand presents.
 # Sound goes to SDL's dummy driver. window-probe (tools/window_probe.cpp) does the watching.
 set -euo pipefail
 
@@ -19,6 +21,7 @@ build=$(cd "${1:-$root/build/release}" && pwd)
 screen=${2:-1280x1024}
 game=${VELMIRATH_PROGRAM:-$build/velmirath}
 probe=$build/window-probe
+window_bench=$build/velmirath-window-bench
 starts=7
 digits=20
 title_reached_s=16  # the logo's 3 s and the title tune's 10.6 s, with room to spare
@@ -26,7 +29,8 @@ title_reached_s=16  # the logo's 3 s and the title tune's 10.6 s, with room to s
 for tool in Xvfb; do
   command -v "$tool" >/dev/null || { echo "measure-latency: $tool is missing" >&2; exit 1; }
 done
-[ -x "$game" ] && [ -x "$probe" ] || { echo "measure-latency: build $game and $probe first" >&2; exit 1; }
+[ -x "$game" ] && [ -x "$probe" ] && [ -x "$window_bench" ] ||
+  { echo "measure-latency: build $game, $probe and $window_bench first" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -90,3 +94,10 @@ mapfile -t still_keys < <(for _ in $(seq 10); do echo Shift_L; echo F5; done)
 changed=$(grep -vc ' none ' "$work/still.txt" || true)
 echo "keys that change nothing (10 Shift, 10 F5): $changed changed the window;" \
      "processor time per key, ms: $(awk '{ print $3 }' "$work/still.txt" | summary)"
+
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+echo "window host benchmarks:"
+"$window_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1 |
+  grep -E '^BM_.*_median|ERROR' | sed 's/^/  /'
