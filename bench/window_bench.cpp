@@ -160,7 +160,6 @@ void BM_ThousandPresentsResidentGrowth(benchmark::State& state) {
         growth_kib = resident_kib() - before;
     }
     state.counters["resident_growth_KiB"] = static_cast<double>(growth_kib);
-    state.counters["resident_MiB"] = static_cast<double>(resident_kib()) / 1024.0;
 }
 BENCHMARK(BM_ThousandPresentsResidentGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 

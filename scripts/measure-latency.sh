@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures the window program as a player meets it, in an X server of its own (Xvfb, no window manager):
 #
-#   scripts/measure-latency.sh [BUILD_DIR] [SCREEN]     BUILD_DIR defaults to build/release, SCREEN to 1280x1024
+#   scripts/measure-latency.sh [BUILD_DIR] [SCREEN] [WINDOW]
 #
-# The window opens at the largest 4:3 size within 80% of the screen (1024 x 768 on the default screen). Printed:
+# BUILD_DIR defaults to build/release, SCREEN to 1280x1024. The window opens at the largest 4:3 size within 80%
+# of the screen (1024 x 768 on the default screen), or is made WINDOW's size (say 1920x1440 on a screen of that
+# size, as full screen would make it with a window manager). Printed:
 # - exec -> logo: from the program's start to the first grab of its window that shows the logo's cyan, 7 starts,
 #   and how many grabs of the mapped window showed something else before it (none: the logo is its first picture);
 # - key -> pixels: 20 digits typed at the first location, each sent through XTEST and followed by back-to-back
@@ -19,6 +21,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
 screen=${2:-1280x1024}
+window_size=${3:-}
 game=${VELMIRATH_PROGRAM:-$build/velmirath}
 probe=$build/window-probe
 window_bench=$build/velmirath-window-bench
@@ -70,6 +73,10 @@ echo "exec -> logo on screen, ms: $(awk '{ print $1 }' "$work/starts.txt" | summ
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$("$probe" find Velmirath 10)
+if [ -n "$window_size" ]; then
+  xdotool windowmove "$window" 0 0 windowsize "$window" "${window_size%x*}" "${window_size#*x}"
+  sleep 0.5
+fi
 read -r window_w window_h < <("$probe" size "$window")
 echo "window: ${window_w} x ${window_h} on a ${screen} screen"
 sleep "$title_reached_s"
