@@ -40,7 +40,9 @@ struct Scene {
     int height_px = 0;
 
     Scene() {
-        replay::run_headless("", [this] {
+        replay::run_headless(
+            "",
+            [this] {
             console::set_mode(console::scene_mode_code);
             art::draw_picture(art::outside_house);
             const host::Frame f = console::frame();
@@ -48,7 +50,8 @@ struct Scene {
             palette.assign(f.palette.begin(), f.palette.end());
             width_px = f.width_px;
             height_px = f.height_px;
-        }, {".", false});
+            },
+            {".", false});
     }
 
     host::Frame frame(std::span<const host::FrameRect> changed) const {
@@ -140,7 +143,11 @@ void BM_ScaleWholePicture(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_ScaleWholePicture)->Args({1024, 768})->Args({1920, 1440})->Args({2880, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleWholePicture)
+    ->Args({1024, 768})
+    ->Args({1920, 1440})
+    ->Args({2880, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 // A thousand presents of every kind, once the window has shown each: the resident memory must stay as it was.
 void BM_ThousandPresentsResidentGrowth(benchmark::State& state) {

@@ -40,7 +40,9 @@ void* operator new[](std::size_t size_bytes) {
     if (void* p = counted_allocation(size_bytes)) return p;
     throw std::bad_alloc();
 }
-void* operator new(std::size_t size_bytes, const std::nothrow_t& /*tag*/) noexcept { return counted_allocation(size_bytes); }
+void* operator new(std::size_t size_bytes, const std::nothrow_t& /*tag*/) noexcept {
+    return counted_allocation(size_bytes);
+}
 void* operator new[](std::size_t size_bytes, const std::nothrow_t& /*tag*/) noexcept {
     return counted_allocation(size_bytes);
 }

@@ -170,6 +170,15 @@ std::int64_t process_cpu_ns(pid_t pid) {
     return total;
 }
 
+// A whole number of the command line; none for anything else.
+std::optional<int> parse_int(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < 0 || value > 1'000'000'000) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 std::optional<Window> parse_window(const char* text) {
     char* end = nullptr;
     errno = 0;
@@ -288,7 +297,9 @@ int first_frame(Display* display, const char* colour, char** program) {
 }
 
 int find(Display* display, const char* name, const char* timeout_s) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(timeout_s ? std::atoi(timeout_s) : 10);
+    const auto seconds = timeout_s != nullptr ? parse_int(timeout_s) : std::optional<int>(10);
+    if (!seconds) return usage_status;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(*seconds);
     while (Clock::now() < deadline) {
         if (const auto window = mapped_window_named(display, name)) {
             std::printf("%lu\n", *window);
@@ -400,18 +411,20 @@ int main(int argc, char** argv) {
         return timeout_status;
     }
     XSetErrorHandler(note_x_error);
-    int status = usage_status;
+    int status = 0;
     if (command == "first-frame" && argc >= 5 && std::string_view(argv[3]) == "--") {
         status = first_frame(display, argv[2], argv + 4);
     } else if (command == "find") {
         status = find(display, argv[2], argc > 3 ? argv[3] : nullptr);
     } else if (const auto window = parse_window(argv[2])) {
-        if (command == "keys" && argc >= 5) {
-            status = keys(display, *window, static_cast<pid_t>(std::atoi(argv[3])), argc - 4, argv + 4);
-        } else if (command == "until-change" && argc == 5) {
-            status = until_change(display, *window, argv[3], std::atoi(argv[4]));
-        } else if (command == "melt" && (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "close"))) {
-            status = melt(display, *window, std::atoi(argv[3]), argc == 5);
+        const auto number = [&](int index) { return index < argc ? parse_int(argv[index]) : std::nullopt; };
+        if (command == "keys" && argc >= 5 && number(3)) {
+            status = keys(display, *window, static_cast<pid_t>(*number(3)), argc - 4, argv + 4);
+        } else if (command == "until-change" && argc == 5 && number(4)) {
+            status = until_change(display, *window, argv[3], *number(4));
+        } else if (command == "melt" && number(3) &&
+                   (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "close"))) {
+            status = melt(display, *window, *number(3), argc == 5);
         } else if (command == "size" && argc == 3) {
             status = size(display, *window);
         } else if (command == "destroy" && argc == 3) {

@@ -12,6 +12,6 @@ bool sound_may_play() { return true; }
 std::optional<PixelSize> drawable_size(SDL_Window* /*window*/) { return std::nullopt; }
 
 // SDL reports a lost display there as a closed window, or not at all.
-void end_on_display_loss(SDL_Window* /*window*/, void (*/*close_sound*/)(void*), void* /*context*/) {}
+void end_on_display_loss(SDL_Window* /*window*/, void (* /*close_sound*/)(void*), void* /*context*/) {}
 
 }  // namespace host::desktop

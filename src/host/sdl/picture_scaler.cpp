@@ -156,8 +156,8 @@ void PictureScaler::draw(const Frame& frame, PixelRect rect, std::span<std::uint
 
     for (int y = top; y < bottom; ++y) {
         std::uint32_t* out = row_at(y);
-        const bool picture_row = has_picture && y >= area_.y_px && y < area_.y_px + area_.height_px &&
-                                 picture_left < picture_right;
+        const bool picture_row =
+            has_picture && y >= area_.y_px && y < area_.y_px + area_.height_px && picture_left < picture_right;
         if (!picture_row) {
             std::fill(out + left, out + right, opaque_black);
             continue;

@@ -50,8 +50,8 @@ private:
     };
 
     // Fill the tables in place, so that sizes seen before allocate nothing.
-    static void fill_taps(std::vector<Tap>& taps, int frame_px, int upscaled_px, int area_px);
-    static void fill_reaches(std::vector<Reach>& reaches, const std::vector<Tap>& taps, int frame_px);
+    static void fill_taps(std::vector<Tap>& result, int frame_px, int upscaled_px, int area_px);
+    static void fill_reaches(std::vector<Reach>& result, const std::vector<Tap>& taps, int frame_px);
 
     PixelSize frame_;
     PixelSize drawable_;

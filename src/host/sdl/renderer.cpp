@@ -107,9 +107,8 @@ void FrameRenderer::draw() {
     int output_width = 0;
     int output_height = 0;
     SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
-    const int shift_y = origin_at_bottom_ && output_height > presentation_.height_px
-                            ? output_height - presentation_.height_px
-                            : 0;
+    const int shift_y =
+        origin_at_bottom_ && output_height > presentation_.height_px ? output_height - presentation_.height_px : 0;
     const SDL_Rect target{area.x_px, area.y_px + shift_y, area.width_px, area.height_px};
 
     // The whole-factor enlargement first, into its texture; then the window: black bars and the picture area.

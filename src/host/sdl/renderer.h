@@ -34,7 +34,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     PixelSize max_texture_;
-    bool origin_at_bottom_ = false;  // an OpenGL renderer
+    bool origin_at_bottom_ = false;         // an OpenGL renderer
     SDL_Texture* frame_texture_ = nullptr;  // the frame as it is, sampled nearest
     PixelSize frame_texture_size_;
     SDL_Texture* upscaled_texture_ = nullptr;  // the frame enlarged by whole factors, sampled linearly

@@ -83,8 +83,8 @@ private:
     Frame shown_;  // the frame presented last; its memory is the console's, unchanged while the game waits
     bool window_shown_ = false;  // the window stays hidden until the first graphics frame
     PixelSize presentation_;
-    bool size_changed_ = false;  // everything is drawn again, at the presentation size of then
-    bool exposed_ = false;       // the picture is put on screen again
+    bool size_changed_ = false;   // everything is drawn again, at the presentation size of then
+    bool exposed_ = false;        // the picture is put on screen again
     bool frame_skipped_ = false;  // a paced frame was not shown, so the next one is drawn whole
     Pacer pacer_;
     bool close_requested_ = false;
@@ -285,7 +285,8 @@ EventKind SdlHost::Session::pace(const Frame& frame, Duration step) {
     if (decision.sleep_until) {
         const Instant at = elapsed();
         if (*decision.sleep_until > at) {
-            std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(*decision.sleep_until - at));
+            std::this_thread::sleep_for(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(*decision.sleep_until - at));
         }
     }
     return EventKind::Timeout;
