@@ -14,7 +14,7 @@ shift_repeat_s=1          # a Shift pressed while the tune still plays is lost: 
 colour_fuzz=10%           # a pixel matches when its colour is this close to the reference's
 max_stray_px=200          # matching screens differ in no pixel at all; this leaves room for a renderer's rounding
 sample_rate_hz=48000      # what the window's speaker opens the device at, 32-bit floats, one channel
-recorded_s=20             # the first notes lie in the recording's first seconds, after the 3-second logo
+recorded_s=20             # the whole tune, which the recording begins with
 checked_tones=4
 resized_at_sync=2                  # the well's message over the first location
 resized_windows="900x500 600x700"  # one wider and one taller than 4:3
@@ -84,7 +84,7 @@ e2e_replay() {
 }
 
 e2e_find_window() {
-  window=$(timeout 10 xdotool search --sync --name '^Velmirath$' | head -1) || fail "no window appeared"
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
   xdotool windowfocus --sync "$window"
 }
 
@@ -192,7 +192,11 @@ e2e_play_through() {
         sync_index=$((sync_index + 1))
         ref=$work/ref-$(printf %02d "$sync_index").png
         wait_for_screen "$ref" "the screen of snapshot ${line#snap }"
-        if [ "$sync_index" -eq "$resized_at_sync" ]; then check_resized_window "$work/${line#snap }.png"; fi
+        if [ "$sync_index" -eq "$resized_at_sync" ]; then
+          check_resized_window "$work/${line#snap }.png"
+          # A sourcing script may check more at this point (scripts/test-e2e.sh: full screen and back).
+          if declare -F e2e_at_resize_check_more >/dev/null; then e2e_at_resize_check_more "$work/${line#snap }.png"; fi
+        fi
         ;;
       'keys Shift')
         press_shift_until_screen_leaves "$ref"

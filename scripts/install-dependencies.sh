@@ -7,7 +7,7 @@ profile=${1:-test}
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux
 )
 if [ "$profile" = windows ] || [ "$profile" = test ]; then
@@ -19,7 +19,7 @@ if [ "$profile" = test ]; then
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy cppcheck
     emscripten chromium
-    xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev lintian
+    xvfb xdotool imagemagick x11-utils libxext-dev libxtst-dev desktop-file-utils appstream dpkg-dev lintian
   )
 fi
 

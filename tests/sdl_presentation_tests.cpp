@@ -1,6 +1,7 @@
 // The window host's presentation arithmetic: the 4:3 area, the whole-factor upscale, the first window size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -95,10 +96,36 @@ TEST(SdlPresentation, WindowOpensAtTheLargest4By3SizeWithinEightyPercentOfTheDes
 TEST(SdlPresentation, FramePixelsBecomeOpaqueRgbOfTheirPaletteEntry) {
     const std::array<Rgb, 3> palette{{{0x00, 0x00, 0x00}, {0x12, 0x34, 0x56}, {0xFF, 0x00, 0x80}}};
     const std::array<std::uint8_t, 4> pixels{1, 2, 0, 7};  // 7 lies outside this palette
-    const Frame frame{2, 2, pixels, palette};
+    const Frame frame{2, 2, pixels, palette, {}};
     std::array<std::uint32_t, 4> argb{};
     convert_to_argb(frame, argb);
     EXPECT_EQ(argb, (std::array<std::uint32_t, 4>{0xFF123456, 0xFFFF0080, 0xFF000000, 0xFF000000}));
+}
+
+TEST(SdlPresentation, ARectangleOfTheFrameIsConvertedIntoRowsOfItsPitchAndNothingElse) {
+    const std::array<Rgb, 3> palette{{{0x00, 0x00, 0x00}, {0x12, 0x34, 0x56}, {0xFF, 0x00, 0x80}}};
+    // 3 x 3: the rectangle is the lower right 2 x 2.
+    const std::array<std::uint8_t, 9> pixels{0, 0, 0, 0, 1, 2, 0, 2, 1};
+    const Frame frame{3, 3, pixels, palette, {}};
+    constexpr std::uint32_t untouched = 0x11111111;
+    std::array<std::uint32_t, 8> argb{};
+    argb.fill(untouched);
+    convert_to_argb(frame, FrameRect{1, 1, 2, 2}, argb, 4);
+    EXPECT_EQ(argb, (std::array<std::uint32_t, 8>{0xFF123456, 0xFFFF0080, untouched, untouched, 0xFFFF0080,
+                                                  0xFF123456, untouched, untouched}));
+
+    std::array<std::uint8_t, 3 * 3 * 4> rgba{};
+    rgba.fill(0x11);
+    convert_to_rgba(frame, FrameRect{1, 1, 2, 2}, std::span(rgba).subspan(4 * 4), 3 * 4);  // at (1, 1) of 3 x 3
+    const std::array<std::uint8_t, 4> first{0x12, 0x34, 0x56, 0xFF};
+    const std::array<std::uint8_t, 4> second{0xFF, 0x00, 0x80, 0xFF};
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), rgba.begin() + 16));
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), rgba.begin() + 20));
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), rgba.begin() + 28));
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), rgba.begin() + 32));
+    EXPECT_EQ(rgba[0], 0x11);
+    EXPECT_EQ(rgba[15], 0x11) << "the row above the rectangle";
+    EXPECT_EQ(rgba[24], 0x11) << "the column left of it";
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // The soak: long walks and a storm of random keys through the headless host, counting heap allocations.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "console/state.h"
 #include "home/locations.h"
 #include "home/start_up.h"
@@ -17,63 +15,8 @@
 #include "replay/run_headless.h"
 #include "screens/location.h"
 
-// Every allocation of the test binary goes through these; they count only while counting is on, so that
-// the soak sees exactly what the game and the host allocate between two points of a run.
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* counted_allocation(std::size_t size_bytes) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size_bytes == 0 ? 1 : size_bytes);
-}
-
-void* counted_aligned_allocation(std::size_t size_bytes, std::align_val_t alignment) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size_bytes + align - 1) / align * align;
-    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size_bytes) {
-    if (void* p = counted_allocation(size_bytes)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size_bytes) {
-    if (void* p = counted_allocation(size_bytes)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size_bytes, const std::nothrow_t& /*tag*/) noexcept { return counted_allocation(size_bytes); }
-void* operator new[](std::size_t size_bytes, const std::nothrow_t& /*tag*/) noexcept {
-    return counted_allocation(size_bytes);
-}
-void* operator new(std::size_t size_bytes, std::align_val_t alignment) {
-    if (void* p = counted_aligned_allocation(size_bytes, alignment)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size_bytes, std::align_val_t alignment) {
-    if (void* p = counted_aligned_allocation(size_bytes, alignment)) return p;
-    throw std::bad_alloc();
-}
-// The replacements pair malloc with free on purpose; g++ sees free after an inlined operator new and warns.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size_bytes*/) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t /*size_bytes*/) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t /*alignment*/) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t /*alignment*/) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size_bytes*/, std::align_val_t /*alignment*/) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t /*size_bytes*/, std::align_val_t /*alignment*/) noexcept { std::free(p); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+using allocation_counter::allocations;
+using allocation_counter::counting;
 
 namespace {
 
@@ -122,16 +65,6 @@ SoakRun soak(const std::string& script, Body body) {
     return run;
 }
 
-// Whether the replaced operator new sees allocations in this build: a sanitizer's runtime may take them first.
-bool allocations_are_counted() {
-    allocations = 0;
-    counting = true;
-    void* volatile probe = ::operator new(64);
-    counting = false;
-    ::operator delete(probe);
-    return allocations.load() == 1;
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool sanitized_build = true;
 #elif defined(__has_feature)
@@ -145,7 +78,7 @@ constexpr bool sanitized_build = false;
 #endif
 
 void require_counting() {
-    if (allocations_are_counted()) return;
+    if (allocation_counter::sees_allocations()) return;
     if (sanitized_build) GTEST_SKIP() << "the sanitizer's runtime takes operator new before this binary's "
                                          "replacement, so allocations cannot be counted in this build";
     FAIL() << "the replaced operator new does not see allocations";

@@ -405,7 +405,7 @@ bool write_table(const std::string& path, const Icon& icon) {
         out << "    {" << int{c.red} << ", " << int{c.green} << ", " << int{c.blue} << "},\n";
     }
     out << "};\n\n}  // namespace\n\n"
-           "Frame window_icon() { return Frame{icon_size_px, icon_size_px, icon_pixels, icon_palette}; }\n\n"
+           "Frame window_icon() { return Frame{icon_size_px, icon_size_px, icon_pixels, icon_palette, {}}; }\n\n"
            "}  // namespace host\n";
     out.close();
     return static_cast<bool>(out);

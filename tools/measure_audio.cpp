@@ -51,7 +51,9 @@ public:
         queued.push_back(entry);
     }
     void bell() override { speaker_.bell(); }
-    void pace(const host::Frame& /*frame*/) override {}
+    host::EventKind pace(const host::Frame& /*frame*/, host::Duration /*step*/) override {
+        return host::EventKind::Timeout;
+    }
     [[noreturn]] void end(int status) override { throw host::ProgramEnd{status}; }
 
     std::vector<host::SoundEntry> queued;
@@ -132,8 +134,7 @@ int main(int argc, char** argv) {
     {
         std::optional<host::SdlSpeaker> speaker;
         speaker.emplace();
-        speaker->open();
-        if (!speaker->is_open()) {
+        if (!speaker->open()) {
             std::fprintf(stderr, "measure-audio: the disk audio device did not open\n");
             return 2;
         }

@@ -65,9 +65,15 @@ function showEntry() {
   if (entryText.textContent !== text) entryText.textContent = text;
 }
 
-function present(buffer, pointer, width, height) {
+// The game may show many frames between two repaints of the page; only the last is drawn. changed is the box
+// of the frame that differs from the frame presented before (presentChanged), the whole frame by default.
+function present(buffer, pointer, width, height, changed = { x: 0, y: 0, width, height }) {
   if (width > 0 && facts.firstFrameMs === null) facts.firstFrameMs = performance.now();
-  screen.present(buffer, pointer, width, height);
+  screen.present(buffer, pointer, width, height, changed);
+}
+
+function presentChanged(buffer, pointer, width, height, x, y, changedWidth, changedHeight) {
+  present(buffer, pointer, width, height, { x, y, width: changedWidth, height: changedHeight });
 }
 
 function trace(kind, a, b, c, text) {
@@ -297,6 +303,7 @@ function failed(what) {
 globalThis.Module = {
   page: {
     present,
+    presentChanged,
     takeKey,
     wait,
     sleep,

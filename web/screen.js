@@ -20,6 +20,7 @@ export class Screen {
     this.upscaledCanvas = document.createElement('canvas');
     this.upscaledContext = this.upscaledCanvas.getContext('2d');
     this.frame = { buffer: null, pointer: 0, width: 0, height: 0 };
+    this.changed = null;  // the box around every change since the frame canvas was last put, or none
     this.drawPending = false;
     // The room changes with the window, a rotation, the keypad or the text panel: each time the screen is fitted.
     new ResizeObserver(() => this.fit()).observe(room);
@@ -52,8 +53,17 @@ export class Screen {
     this.draw();
   }
 
-  // The game may show many frames between two repaints of the page; only the last is drawn.
-  present(buffer, pointer, width, height) {
+  // The game may show many frames between two repaints of the page; only the last is drawn, and only the box
+  // around what changed in them goes onto the frame canvas.
+  present(buffer, pointer, width, height, changed = { x: 0, y: 0, width, height }) {
+    if (this.changed !== null) {
+      const right = Math.max(this.changed.x + this.changed.width, changed.x + changed.width);
+      const bottom = Math.max(this.changed.y + this.changed.height, changed.y + changed.height);
+      const left = Math.min(this.changed.x, changed.x);
+      const top = Math.min(this.changed.y, changed.y);
+      changed = { x: left, y: top, width: right - left, height: bottom - top };
+    }
+    this.changed = changed;
     this.frame = { buffer, pointer, width, height };
     if (!this.drawPending) {
       this.drawPending = true;
@@ -63,6 +73,7 @@ export class Screen {
 
   clear() {
     this.frame = { buffer: null, pointer: 0, width: 0, height: 0 };
+    this.changed = null;
     this.draw();
   }
 
@@ -77,9 +88,14 @@ export class Screen {
     if (this.frameCanvas.width !== frame.width || this.frameCanvas.height !== frame.height) {
       this.frameCanvas.width = frame.width;
       this.frameCanvas.height = frame.height;
+      this.changed = { x: 0, y: 0, width: frame.width, height: frame.height };
     }
-    const pixels = new Uint8ClampedArray(frame.buffer, frame.pointer, frame.width * frame.height * 4);
-    this.frameContext.putImageData(new ImageData(pixels, frame.width, frame.height), 0, 0);
+    if (this.changed !== null) {
+      const pixels = new Uint8ClampedArray(frame.buffer, frame.pointer, frame.width * frame.height * 4);
+      const { x, y, width, height } = this.changed;
+      this.frameContext.putImageData(new ImageData(pixels, frame.width, frame.height), 0, 0, x, y, width, height);
+      this.changed = null;
+    }
 
     const upscaledWidth = frame.width * wholeFactor(frame.width, canvas.width);
     const upscaledHeight = frame.height * wholeFactor(frame.height, canvas.height);

@@ -204,6 +204,8 @@ void put_block(float x, float y, std::span<const std::int16_t> buffer, int actio
     const auto row_stride = static_cast<std::ptrdiff_t>(f.planes * plane_row_bytes(width_px, f));
     const int screen_width = current_geometry().width_px;
     const auto how = static_cast<BlockAction>(action);
+    state().drawn.mark(static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(right) + 1,
+                       static_cast<int>(bottom) + 1);
     const auto colour_mask = static_cast<std::uint8_t>(current_geometry().colours - 1);
     std::array<std::uint8_t, max_width_px> block_row{};
     for (int row = 0; row < height_px; ++row) {

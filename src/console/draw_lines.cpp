@@ -61,6 +61,8 @@ void rasterise(Pixel a, Pixel b, std::uint8_t colour) {
     const auto dx = static_cast<int>(b.x - a.x);
     const auto dy = static_cast<int>(b.y - a.y);
     const int steps_y = std::abs(dy);
+    const auto top = static_cast<int>(std::min(a.y, b.y));
+    state().drawn.mark(static_cast<int>(a.x), top, static_cast<int>(b.x) + 1, top + steps_y + 1);
     const std::ptrdiff_t row_step = dy < 0 ? -width : width;
     std::uint8_t* const pixels = state().pixels.data();
     auto at = static_cast<std::ptrdiff_t>(a.y * width + a.x);

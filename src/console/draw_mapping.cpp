@@ -76,6 +76,7 @@ Pixel map_point(int x, int y, std::string_view operation, Caller caller) {
 
 void set_pixel(std::int64_t x, std::int64_t y, std::uint8_t colour) {
     state().pixels[static_cast<std::size_t>(y * current_geometry().width_px + x)] = colour;
+    state().drawn.mark_pixel(static_cast<int>(x), static_cast<int>(y));
 }
 
 ClipRect whole_screen() {
@@ -85,6 +86,7 @@ ClipRect whole_screen() {
 
 void fill_rect(const ClipRect& r, std::uint8_t colour) {
     const int width = current_geometry().width_px;
+    state().drawn.mark(r.left, r.top, r.right + 1, r.bottom + 1);
     for (int y = r.top; y <= r.bottom; ++y) {
         std::uint8_t* row = state().pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
         std::fill(row + r.left, row + r.right + 1, colour);

@@ -86,11 +86,20 @@ LineEditor edit_entry() {
     LineEditor editor;
     EntryEcho echo;
     for (;;) {
-        echo.place_cursor_at(editor.position());
-        show_entry_cursor(editor.inserting());
+        if (!state().entry_cursor.shown) {
+            echo.place_cursor_at(editor.position());
+            show_entry_cursor(editor.inserting());
+        }
         const host::KeyPress key = next_keystroke();
-        hide_entry_cursor();
+        const int position = editor.position();
+        const bool inserting = editor.inserting();
         const LineEditor::Result result = editor.apply(key);
+        // A key that changes neither the entry nor its cursor leaves the cursor standing, so that the screen
+        // stays as it was and presenting it costs nothing.
+        const bool cursor_stays =
+            (result.outcome == LineEditor::Outcome::Unchanged || result.outcome == LineEditor::Outcome::Bell) &&
+            editor.position() == position && editor.inserting() == inserting;
+        if (!cursor_stays) hide_entry_cursor();
         switch (result.outcome) {
         case LineEditor::Outcome::Edited:
             echo.redraw(editor.text(), result.first_changed, result.old_length);

@@ -29,6 +29,7 @@ void paint_cell(unsigned char code) {
     const ModeGeometry& g = current_geometry();
     const int x0 = (s.column - 1) * cell_width_px;
     const int y0 = (s.row - 1) * g.cell_height_px;
+    s.drawn.mark(x0, y0, x0 + cell_width_px, y0 + g.cell_height_px);
     for (int r = 0; r < g.cell_height_px; ++r) {
         std::uint8_t* out = pixel_row(y0 + r) + x0;
         const std::uint8_t bits = glyph_row_bits(code, r);
@@ -46,6 +47,7 @@ void scroll_text_rows() {
     std::uint8_t* top = pixel_row((scroll_top_row - 1) * h);
     std::memmove(top, top + row_bytes, row_bytes * static_cast<std::size_t>(scroll_bottom_row - scroll_top_row));
     std::memset(pixel_row((scroll_bottom_row - 1) * h), 0, row_bytes);
+    state().drawn.mark(0, (scroll_top_row - 1) * h, g.width_px, scroll_bottom_row * h);
     tracer().rows_scrolled();
 }
 
@@ -69,6 +71,7 @@ void set_mode(int mode_code, Caller caller) {
     s.mode = wanted;
     s.pixels.fill(0);
     const ModeGeometry& g = current_geometry();
+    s.drawn.mark(0, 0, g.width_px, g.height_px);
     s.text_colour = g.default_colour;
     s.drawing_colour = g.default_colour;
     s.row = 1;
@@ -127,6 +130,7 @@ void xor_glyph_at_cursor(unsigned char code) {
     const int column = std::min(s.column, g.columns);
     const int x0 = (column - 1) * cell_width_px;
     const int y0 = (s.row - 1) * g.cell_height_px;
+    s.drawn.mark(x0, y0, x0 + cell_width_px, y0 + g.cell_height_px);
     for (int r = 0; r < g.cell_height_px; ++r) {
         std::uint8_t* out = pixel_row(y0 + r) + x0;
         const std::uint8_t bits = glyph_row_bits(code, r);

@@ -116,12 +116,27 @@ host::Frame frame() {
         .height_px = g.height_px,
         .pixels = std::span<const std::uint8_t>(the_console.pixels.data(), size),
         .palette = g.palette,
+        .changed = {},
     };
 }
 
-void present() { machine().present(frame()); }
+namespace {
 
-void show_paced() { machine().pace(frame()); }
+host::Frame frame_with_changes() {
+    host::Frame f = frame();
+    f.changed = the_console.drawn.take();
+    return f;
+}
+
+}  // namespace
+
+void present() { machine().present(frame_with_changes()); }
+
+void show_paced(host::Duration step) {
+    if (machine().pace(frame_with_changes(), step) == host::EventKind::CloseRequest) {
+        leave_program(the_console.exit_status_on_close);
+    }
+}
 
 host::TimeOfDay time_of_day() { return machine().time_of_day(); }
 

@@ -7,6 +7,7 @@
 
 #include "base/ring_buffer.h"
 #include "console/attach.h"
+#include "console/dirty_region.h"
 #include "console/screen.h"
 #include "console/trace.h"
 #include "host/host.h"
@@ -86,6 +87,8 @@ struct State {
     TraceSink* trace = nullptr;  // never null once attached
     Mode mode = Mode::StartupText;
     std::array<std::uint8_t, max_width_px * max_height_px> pixels{};
+    // Where the pixels changed since the last present.
+    DirtyRegion<max_width_px, max_height_px> drawn;
     int row = 1;  // the text cursor, 1-based; the column may be one past the last
     int column = 1;
     std::uint8_t text_colour = 0;
@@ -102,12 +105,14 @@ host::Host& machine();
 TraceSink& tracer();
 
 const ModeGeometry& current_geometry();
+
+// The screen as it stands, without the rectangles it changed in.
 host::Frame frame();
 
 // Ends the program through the host, the last frame presented, in the start-up text mode.
 [[noreturn]] void leave_program(int status);
 
-// Shows the screen as it stands; called before every block.
+// Shows the screen as it stands, telling the host what changed since it last did; called before every block.
 void present();
 
 // Resets the drawing state for the whole screen of the mode in force (no viewport, no window).

@@ -18,9 +18,10 @@ constexpr float y_positions = 200.0F;  // and rows 0 to 199
 constexpr float block_extent_px = 48.0F;  // the far corner, so that a block is 49 x 49 pixels
 constexpr std::size_t melt_block_words = 3001;
 constexpr int replace_action = 3;
-// How often the melt shows itself in the window, spread evenly over the steps: the window pauses about
-// 4 ms at each showing, so the melt lasts about two seconds there instead of passing unseen.
-constexpr int melt_frames = 500;
+// The melt's steps are spread over this time on the machine's clock, so that the effect is seen rather than
+// passing in a flash, whatever the machine and the window's size.
+constexpr host::Duration melt_duration{2 * host::units_per_second};
+constexpr host::Duration melt_step = melt_duration / melt_steps;
 
 }  // namespace
 
@@ -32,7 +33,6 @@ float random_position(float positions) {
 
 void melt_screen() {
     std::array<std::int16_t, melt_block_words> melt_block{};
-    int steps_done = 0;
     // The step counter is a single-precision number, as in the rest of the melt's arithmetic.
     for (float step = 1.0F; step <= static_cast<float>(melt_steps); step += 1.0F) {
         seed_random(clock_seconds());
@@ -41,10 +41,7 @@ void melt_screen() {
         const float y = random_position(y_positions);
         console::get_block(x, y, x + block_extent_px, y + block_extent_px, melt_block);
         console::put_block(x, y + 1.0F, melt_block, replace_action);
-        ++steps_done;
-        if (steps_done * melt_frames / melt_steps != (steps_done - 1) * melt_frames / melt_steps) {
-            console::show_paced();
-        }
+        console::show_paced(melt_step);
     }
 }
 

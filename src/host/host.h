@@ -15,6 +15,16 @@ struct Rgb {
     std::uint8_t blue = 0;
 };
 
+// A rectangle of a frame's pixels.
+struct FrameRect {
+    int x_px = 0;
+    int y_px = 0;
+    int width_px = 0;
+    int height_px = 0;
+
+    friend bool operator==(const FrameRect&, const FrameRect&) = default;
+};
+
 // The screen as the console holds it: one palette index a pixel, row after row.
 // A frame of width 0 is the start-up text mode, which shows nothing.
 struct Frame {
@@ -22,6 +32,9 @@ struct Frame {
     int height_px = 0;
     std::span<const std::uint8_t> pixels;
     std::span<const Rgb> palette;
+    // Where the pixels may differ from the frame presented before: outside these rectangles they are the same.
+    // None when nothing was drawn since. A frame of another size than the one before is new as a whole.
+    std::span<const FrameRect> changed;
 };
 
 enum class Key : std::uint8_t {
@@ -101,8 +114,11 @@ public:
     // The short warning beep, mixed over whatever sounds; it takes no time.
     virtual void bell() = 0;
 
-    // Shows the frame and gives the eye a moment, for effects that run without waiting.
-    virtual void pace(const Frame& frame) = 0;
+    // For effects that run without waiting, once a step: holds the effect to one step every `step` (a step that
+    // comes early waits, one that comes late goes on at once) and shows the frame when the display is ready for
+    // one, so that falling behind skips showings, never steps. Returns CloseRequest when the player has closed the
+    // window, Timeout otherwise.
+    virtual EventKind pace(const Frame& frame, Duration step) = 0;
 
     // Leaves the graphics display and ends the program. The console has presented its last frame.
     [[noreturn]] virtual void end(int status) = 0;

@@ -19,22 +19,59 @@ void for_each_colour(const Frame& frame, std::size_t room_px, Put put) {
     }
 }
 
+std::uint32_t argb(const Rgb& colour) {
+    return std::uint32_t{opaque} << 24 | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
+           std::uint32_t{colour.blue};
+}
+
+void put_rgba(std::uint8_t* pixel, const Rgb& colour) {
+    pixel[0] = colour.red;
+    pixel[1] = colour.green;
+    pixel[2] = colour.blue;
+    pixel[3] = opaque;
+}
+
+// Calls put(row of the rectangle, column of it, colour) for each of its pixels that the frame holds.
+template <typename Put>
+void for_each_colour_in(const Frame& frame, const FrameRect& rect, Put put) {
+    const int left = std::max(rect.x_px, 0);
+    const int top = std::max(rect.y_px, 0);
+    const int right = std::min(rect.x_px + rect.width_px, frame.width_px);
+    const int bottom = std::min(rect.y_px + rect.height_px, frame.height_px);
+    for (int y = top; y < bottom; ++y) {
+        const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width_px);
+        for (int x = left; x < right; ++x) {
+            const std::size_t at = row + static_cast<std::size_t>(x);
+            if (at >= frame.pixels.size()) return;
+            const std::size_t index = frame.pixels[at];
+            put(y - rect.y_px, x - rect.x_px, index < frame.palette.size() ? frame.palette[index] : Rgb{});
+        }
+    }
+}
+
 }  // namespace
 
 void convert_to_argb(const Frame& frame, std::span<std::uint32_t> out) {
-    for_each_colour(frame, out.size(), [out](std::size_t i, const Rgb& colour) {
-        out[i] = std::uint32_t{opaque} << 24 | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
-                 std::uint32_t{colour.blue};
-    });
+    for_each_colour(frame, out.size(), [out](std::size_t i, const Rgb& colour) { out[i] = argb(colour); });
 }
 
 void convert_to_rgba(const Frame& frame, std::span<std::uint8_t> out) {
-    for_each_colour(frame, out.size() / rgba_bytes, [out](std::size_t i, const Rgb& colour) {
-        std::uint8_t* pixel = &out[i * rgba_bytes];
-        pixel[0] = colour.red;
-        pixel[1] = colour.green;
-        pixel[2] = colour.blue;
-        pixel[3] = opaque;
+    for_each_colour(frame, out.size() / rgba_bytes,
+                    [out](std::size_t i, const Rgb& colour) { put_rgba(&out[i * rgba_bytes], colour); });
+}
+
+void convert_to_argb(const Frame& frame, const FrameRect& rect, std::span<std::uint32_t> out, int pitch_px) {
+    for_each_colour_in(frame, rect, [out, pitch_px](int y, int x, const Rgb& colour) {
+        const auto at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_px) + static_cast<std::size_t>(x);
+        if (at < out.size()) out[at] = argb(colour);
+    });
+}
+
+void convert_to_rgba(const Frame& frame, const FrameRect& rect, std::span<std::uint8_t> out, int pitch_bytes) {
+    for_each_colour_in(frame, rect, [out, pitch_bytes](int y, int x, const Rgb& colour) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_bytes) +
+                               static_cast<std::size_t>(x) * rgba_bytes;
+        if (at + rgba_bytes <= out.size()) put_rgba(&out[at], colour);
     });
 }
 

@@ -15,4 +15,11 @@ void convert_to_argb(const Frame& frame, std::span<std::uint32_t> out);
 // The same as bytes R, G, B, A, pixel after pixel, as a canvas's image data holds them; out holds 4 bytes a pixel.
 void convert_to_rgba(const Frame& frame, std::span<std::uint8_t> out);
 
+// The pixels of one rectangle of the frame (inside it), as 0xAARRGGBB values: row y of the rectangle starts at
+// out[y * pitch_px].
+void convert_to_argb(const Frame& frame, const FrameRect& rect, std::span<std::uint32_t> out, int pitch_px);
+
+// The same as R, G, B, A bytes: row y of the rectangle starts at out[y * pitch_bytes].
+void convert_to_rgba(const Frame& frame, const FrameRect& rect, std::span<std::uint8_t> out, int pitch_bytes);
+
 }  // namespace host

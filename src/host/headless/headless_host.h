@@ -27,7 +27,11 @@ public:
     TimeOfDay time_of_day() override;
     void queue_sound(SoundEntry /*entry*/) override {}
     void bell() override {}
-    void pace(const Frame& frame) override { frame_ = frame; }
+    // Takes no time: the script's clock moves only where it says so.
+    EventKind pace(const Frame& frame, Duration /*step*/) override {
+        frame_ = frame;
+        return EventKind::Timeout;
+    }
     [[noreturn]] void end(int status) override;
 
     static constexpr int script_end_status = 3;

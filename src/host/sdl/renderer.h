@@ -1,49 +1,46 @@
-// The window's picture: the frame enlarged sharp by whole factors, then fitted to the 4:3 area between black bars.
+// The window's picture through SDL's renderer, for displays too large for the processor: the frame enlarged sharp
+// by whole factors on the graphics card, then fitted to the 4:3 area between black bars.
 #pragma once
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "host/host.h"
 #include "host/sdl/presentation.h"
+#include "host/sdl/window_picture.h"
 
 namespace host {
 
-class FrameRenderer {
+// The frame's texture takes only the changed rectangles, each converted straight into the locked part of it.
+class FrameRenderer final : public WindowPicture {
 public:
-    // Chooses the renderer for the window (see renderer.cpp); false when none can draw into it.
-    bool create(SDL_Window* window);
-    ~FrameRenderer() { destroy(); }
-    FrameRenderer() = default;
-    FrameRenderer(const FrameRenderer&) = delete;
-    FrameRenderer& operator=(const FrameRenderer&) = delete;
+    // Chooses the renderer for the window (see window_picture.cpp); none when it cannot draw into it.
+    static std::unique_ptr<FrameRenderer> create(SDL_Window* window, SDL_Renderer* renderer);
+    ~FrameRenderer() override;
 
-    // Takes the frame's pixels (a frame of width 0, the start-up text mode, shows black) and draws the window.
-    void show(const Frame& frame);
-
-    // Draws the window again from the frame shown last, at the window's current drawable size.
-    void redraw();
-
-    // Every texture is gone after a device reset; they are made again from the frame shown last.
-    void forget_textures();
-
-    void destroy();
+    void show(const Frame& frame, PixelSize presentation, bool whole) override;
+    void expose() override;
+    void forget_device() override;
 
 private:
-    bool ensure_frame_texture();
+    explicit FrameRenderer(SDL_Renderer* renderer);
+
+    bool ensure_frame_texture(PixelSize size);
     bool ensure_upscaled_texture(PixelSize size);
+    void upload(const Frame& frame, const FrameRect& rect);
+    void draw();
+    void forget_textures();
 
     SDL_Renderer* renderer_ = nullptr;
     PixelSize max_texture_;
+    bool origin_at_bottom_ = false;         // an OpenGL renderer
     SDL_Texture* frame_texture_ = nullptr;  // the frame as it is, sampled nearest
     PixelSize frame_texture_size_;
-    bool frame_uploaded_ = false;
     SDL_Texture* upscaled_texture_ = nullptr;  // the frame enlarged by whole factors, sampled linearly
     PixelSize upscaled_texture_size_;
     PixelSize frame_size_;  // width 0: the start-up text mode, which shows black
-    std::vector<std::uint32_t> frame_argb_;
+    PixelSize presentation_;
 };
 
 }  // namespace host

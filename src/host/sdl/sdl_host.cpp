@@ -13,12 +13,13 @@
 #include "host/common/frame_colours.h"
 #include "host/common/pacer.h"
 #include "host/common/real_clock.h"
+#include "host/sdl/desktop_session.h"
 #include "host/sdl/display_check.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/presentation.h"
-#include "host/sdl/renderer.h"
 #include "host/sdl/speaker.h"
 #include "host/sdl/termination_signals.h"
+#include "host/sdl/window_picture.h"
 
 namespace host {
 namespace {
@@ -54,13 +55,15 @@ public:
 
     Instant elapsed() const { return host_duration(std::chrono::steady_clock::now() - started_); }
 
-    void show(const Frame& frame);
+    // Shows what changed in the frame, or all of it when whole is set.
+    void show(const Frame& frame, bool whole = false);
     void take_queued_events();
+    void redraw_if_needed();
     void wait_for_event(int timeout_ms);
     std::optional<KeyPress> take_key() { return keys_.take(); }
     bool close_requested() const { return close_requested_; }
     int longest_wait() const { return wake_event_type_ != 0 ? longest_wait_ms : wait_without_wake_ms; }
-    void pause_for_pace();
+    EventKind pace(const Frame& frame, Duration step);
     SdlSpeaker* speaker() { return speaker_ ? &*speaker_ : nullptr; }
     void shut_down();
 
@@ -72,12 +75,19 @@ private:
     void set_icon();
     void handle(const SDL_Event& event);
     void toggle_fullscreen();
+    PixelSize presentation_size() const;
+    Duration frame_interval() const;
 
     const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool sdl_running_ = false;
     SDL_Window* window_ = nullptr;
-    FrameRenderer renderer_;
-    bool needs_redraw_ = false;
+    std::unique_ptr<WindowPicture> picture_;
+    Frame shown_;  // the frame presented last; its memory is the console's, unchanged while the game waits
+    bool window_shown_ = false;  // the window stays hidden until the first graphics frame
+    PixelSize presentation_;
+    bool size_changed_ = false;   // everything is drawn again, at the presentation size of then
+    bool exposed_ = false;        // the picture is put on screen again
+    bool frame_skipped_ = false;  // a paced frame was not shown, so the next one is drawn whole
     Pacer pacer_;
     bool close_requested_ = false;
     WindowPlacement placement_;
@@ -92,7 +102,14 @@ SdlHost::Session::Session(const WindowPlacement& start) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game may wait hours for a key on a still screen
     // Without a desktop to name, SDL's probing only adds messages of its own before it finds nothing.
     if (!desktop_named()) refuse_without_display();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
+    desktop::spare_start();
+    const desktop::DisplayChoice display = desktop::choose_video_driver();
+    if (display == desktop::DisplayChoice::NoneThere) refuse_without_display();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        // The one display server that could be there is not.
+        if (display == desktop::DisplayChoice::Chosen) refuse_without_display();
+        fail("cannot open a window");
+    }
     sdl_running_ = true;
 
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -112,23 +129,25 @@ SdlHost::Session::Session(const WindowPlacement& start) {
     }
     placement_ = WindowPlacement{start.fullscreen, size.width_px, size.height_px};
     const Uint32 fullscreen_flag = start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    // Hidden until the first frame is drawn into it, so that the studio logo is the first thing it shows.
     window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px,
-                               size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen_flag);
+                               size.height_px,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | fullscreen_flag);
     if (window_ == nullptr) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
     set_icon();
 
-    if (!renderer_.create(window_)) fail("cannot draw into the window");
+    picture_ = make_window_picture(window_);
+    if (!picture_) fail("cannot draw into the window");
+    desktop::end_on_display_loss(
+        window_, [](void* session) { static_cast<Session*>(session)->speaker_.reset(); }, this);
 
     SDL_StartTextInput();
     const Uint32 registered = SDL_RegisterEvents(1);
     if (registered != static_cast<Uint32>(-1)) wake_event_type_ = registered;
     termination_signals::wake_with(wake_event_type_);
 
-    renderer_.redraw();  // black, as the start-up text mode shows, while the speaker opens
-
-    speaker_.emplace();
-    speaker_->open();
+    speaker_.emplace();  // its device opens with the first sound
 }
 
 void SdlHost::Session::fail(const char* what) {
@@ -157,23 +176,58 @@ void SdlHost::Session::shut_down() {
     if (!sdl_running_) return;
     termination_signals::wake_with(0);
     speaker_.reset();
-    renderer_.destroy();
+    picture_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_Quit();
     sdl_running_ = false;
 }
 
-void SdlHost::Session::show(const Frame& frame) {
-    needs_redraw_ = false;
-    renderer_.show(frame);
+// The drawable's size as the display server gives it, which is what the picture must fit, whatever SDL asked for.
+PixelSize SdlHost::Session::presentation_size() const {
+    if (const auto given = desktop::drawable_size(window_)) return *given;
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window_, &size.width_px, &size.height_px);
+    return size;
+}
+
+void SdlHost::Session::show(const Frame& frame, bool whole) {
+    if (!window_shown_ && frame.width_px == 0) {
+        shown_ = frame;  // the start-up text mode before anything: nothing to show yet
+        return;
+    }
+    whole = whole || size_changed_ || frame_skipped_ || !window_shown_;
+    if (size_changed_ || !window_shown_) presentation_ = presentation_size();
+    size_changed_ = false;
+    frame_skipped_ = false;
+    picture_->show(frame, presentation_, whole);
+    shown_ = frame;
+    if (!window_shown_) {
+        SDL_ShowWindow(window_);  // returns once the window is mapped
+        window_shown_ = true;
+        picture_->expose();
+        exposed_ = false;
+    }
+}
+
+void SdlHost::Session::redraw_if_needed() {
+    if (!window_shown_) return;
+    if (size_changed_) {
+        size_changed_ = false;
+        exposed_ = false;
+        presentation_ = presentation_size();
+        picture_->show(shown_, presentation_, true);
+    } else if (exposed_) {
+        exposed_ = false;
+        picture_->expose();
+    }
 }
 
 void SdlHost::Session::toggle_fullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     placement_.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    needs_redraw_ = true;
+    size_changed_ = true;
 }
 
 void SdlHost::Session::handle(const SDL_Event& event) {
@@ -193,25 +247,27 @@ void SdlHost::Session::handle(const SDL_Event& event) {
                 placement_.width_px = event.window.data1;
                 placement_.height_px = event.window.data2;
             }
-            needs_redraw_ = true;
+            size_changed_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
+            exposed_ = true;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
-            needs_redraw_ = true;
+            size_changed_ = true;
             break;
         default:
             break;
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
-        needs_redraw_ = true;
+        size_changed_ = true;
         break;
     case SDL_RENDER_DEVICE_RESET:
-        renderer_.forget_textures();
-        needs_redraw_ = true;
+        picture_->forget_device();
+        size_changed_ = true;
         break;
     default:
         break;
@@ -222,10 +278,6 @@ void SdlHost::Session::take_queued_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) handle(event);
     keys_.queue_drained();
-    if (needs_redraw_) {
-        needs_redraw_ = false;
-        renderer_.redraw();
-    }
 }
 
 void SdlHost::Session::wait_for_event(int timeout_ms) {
@@ -233,12 +285,33 @@ void SdlHost::Session::wait_for_event(int timeout_ms) {
     if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
 }
 
-void SdlHost::Session::pause_for_pace() {
-    SDL_PumpEvents();  // keeps the window answering the desktop; the events stay queued for later
-    const Instant at = elapsed();
-    if (const auto sleep_until = pacer_.next_step(at)) {
-        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(*sleep_until - at));
+Duration SdlHost::Session::frame_interval() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return default_frame_interval;
     }
+    return Duration{units_per_second / mode.refresh_rate};
+}
+
+EventKind SdlHost::Session::pace(const Frame& frame, Duration step) {
+    take_queued_events();  // keeps the window answering; keys wait for later, a close request ends the effect
+    if (close_requested_) return EventKind::CloseRequest;
+    const Pacer::Decision decision = pacer_.next_step(elapsed(), step, frame_interval());
+    if (decision.show) {
+        show(frame, true);  // whole: the changes of the steps whose frames were skipped are not kept
+    } else {
+        shown_ = frame;
+        frame_skipped_ = true;
+    }
+    if (decision.sleep_until) {
+        const Instant at = elapsed();
+        if (*decision.sleep_until > at) {
+            std::this_thread::sleep_for(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(*decision.sleep_until - at));
+        }
+    }
+    return EventKind::Timeout;
 }
 
 SdlHost::SdlHost(const WindowPlacement& start) : session_(std::make_unique<Session>(start)) {}
@@ -257,6 +330,8 @@ Event SdlHost::wait_event(std::optional<Instant> deadline) {
     for (;;) {
         end_on_signal(*this);
         session_->take_queued_events();
+        // The console presented before it waits, so the frame shown last is the screen as it stands.
+        session_->redraw_if_needed();
         if (const auto key = session_->take_key()) return Event{EventKind::KeyPress, *key};
         if (session_->close_requested()) return Event{EventKind::CloseRequest, {}};
         int timeout_ms = session_->longest_wait();
@@ -281,10 +356,9 @@ void SdlHost::bell() {
     if (SdlSpeaker* speaker = session_->speaker()) speaker->bell();
 }
 
-void SdlHost::pace(const Frame& frame) {
-    session_->show(frame);
+EventKind SdlHost::pace(const Frame& frame, Duration step) {
     end_on_signal(*this);
-    session_->pause_for_pace();
+    return session_->pace(frame, step);
 }
 
 void SdlHost::end(int status) {

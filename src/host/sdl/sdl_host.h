@@ -37,7 +37,7 @@ public:
     TimeOfDay time_of_day() override;
     void queue_sound(SoundEntry entry) override;
     void bell() override;
-    void pace(const Frame& frame) override;
+    EventKind pace(const Frame& frame, Duration step) override;
     [[noreturn]] void end(int status) override;
 
     // The window as it stood when end() closed it: full screen or not, and its last size when not.

@@ -12,15 +12,18 @@
 
 #include "host/common/speaker_levels.h"
 #include "host/common/square_wave.h"
+#include "host/sdl/desktop_session.h"
 
 namespace host {
 namespace {
 
 constexpr int sample_rate_hz = 48000;
 constexpr Uint16 buffer_frames = 512;  // about 11 ms: larger buffers add a lag that players notice
-constexpr auto idle_check_interval = std::chrono::milliseconds(100);
-// SDL keeps feeding silence to a paused device, so the device is closed once it has been silent this long.
-constexpr int idle_checks_before_close = 20;
+constexpr auto idle_check_interval = std::chrono::milliseconds(50);
+// SDL keeps feeding silence to a paused device, so the device is closed once it has been silent this long:
+// 200 ms, by when the sound server's and the device's buffers have played the last note's end and silence after
+// it, so that closing cuts nothing and ends on silence.
+constexpr int idle_checks_before_close = 4;
 
 }  // namespace
 
@@ -139,31 +142,34 @@ SdlSpeaker::~SdlSpeaker() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlSpeaker::open() {
-    if (device_) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+bool SdlSpeaker::open() {
+    if (device_) return true;
+    if (tried_) return false;
+    tried_ = true;
+    if (!desktop::sound_may_play() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     auto device = std::make_unique<Device>();
     {
-        // Opened once now, so that a machine without a sound device is known from the start.
+        // A machine without a sound device is known from this first try; the game then plays silently.
         const std::lock_guard<std::mutex> opened(device->open_mutex);
         if (!device->open_device()) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return;
+            return false;
         }
     }
     Device* watched = device.get();
     device->watcher = std::thread([watched] { watched->watch(); });
     device_ = std::move(device);
+    return true;
 }
 
 bool SdlSpeaker::is_open() const { return device_ != nullptr; }
 
 void SdlSpeaker::queue(SoundEntry entry) {
-    if (device_) device_->sound([entry](SquareWave& wave) { wave.queue(entry); });
+    if (open()) device_->sound([entry](SquareWave& wave) { wave.queue(entry); });
 }
 
 void SdlSpeaker::bell() {
-    if (device_) device_->sound([](SquareWave& wave) { wave.ring_bell(); });
+    if (open()) device_->sound([](SquareWave& wave) { wave.ring_bell(); });
 }
 
 }  // namespace host

@@ -7,10 +7,10 @@
 
 namespace host {
 
-// Plays the queue on the audio device at 48 kHz. The device is paused while nothing sounds and closed
-// after two seconds of silence (SDL feeds silence to a paused device), so a waiting game costs no
-// processor time; the next sound opens it again. Without a device the game plays silently; the console keeps
-// every duration itself, so nothing waits for the device.
+// Plays the queue on the audio device at 48 kHz. The device opens with the first sound, is paused once nothing
+// sounds and closed a fifth of a second later (SDL feeds silence to a paused device), so a waiting game costs no
+// processor time and plays no silence; the next sound opens it again. Without a device the game plays silently;
+// the console keeps every duration itself, so nothing waits for the device.
 class SdlSpeaker {
 public:
     SdlSpeaker();
@@ -18,8 +18,8 @@ public:
     SdlSpeaker& operator=(const SdlSpeaker&) = delete;
     ~SdlSpeaker();
 
-    // Opens the audio device; without one the game plays silently and keeps every duration.
-    void open();
+    // Opens the audio device now rather than at the first sound; false without one. Only the first call tries.
+    bool open();
     bool is_open() const;
 
     // Appends an entry to the speaker's queue; it sounds once the entries before it have played.
@@ -31,6 +31,7 @@ public:
 private:
     struct Device;
     std::unique_ptr<Device> device_;
+    bool tried_ = false;
 };
 
 }  // namespace host

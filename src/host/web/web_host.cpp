@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -31,6 +32,11 @@ std::array<std::uint8_t, largest_frame_px * rgba_bytes> frame_rgba{};
 // clang-format off
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width_px, int height_px), {
     Module.page.present(HEAPU8.buffer, rgba, width_px, height_px);
+});
+// Only the box (x, y, w, h) of the frame changed since the last present.
+EM_JS(void, page_present_changed,
+      (const std::uint8_t* rgba, int width_px, int height_px, int x_px, int y_px, int w_px, int h_px), {
+    Module.page.presentChanged(HEAPU8.buffer, rgba, width_px, height_px, x_px, y_px, w_px, h_px);
 });
 EM_JS(int, page_take_key, (), { return Module.page.takeKey(); });
 // Resolves after timeout_ms, or at once when a key arrives; a negative timeout waits for the key alone.
@@ -65,11 +71,40 @@ void WebHost::present(const Frame& frame) {
     const std::size_t count = static_cast<std::size_t>(frame.width_px > 0 ? frame.width_px : 0) *
                               static_cast<std::size_t>(frame.height_px > 0 ? frame.height_px : 0);
     if (count == 0 || count > largest_frame_px || frame.pixels.size() < count) {
-        page_present(frame_rgba.data(), 0, 0);  // the start-up text mode shows black
+        if (shown_width_px_ != 0) page_present(frame_rgba.data(), 0, 0);  // the start-up text mode shows black
+        shown_width_px_ = 0;
+        shown_height_px_ = 0;
         return;
     }
-    convert_to_rgba(frame, std::span<std::uint8_t>(frame_rgba.data(), count * rgba_bytes));
-    page_present(frame_rgba.data(), frame.width_px, frame.height_px);
+    const std::span<std::uint8_t> rgba(frame_rgba.data(), count * rgba_bytes);
+    if (whole_next_ || frame.width_px != shown_width_px_ || frame.height_px != shown_height_px_) {
+        convert_to_rgba(frame, rgba);
+        page_present(frame_rgba.data(), frame.width_px, frame.height_px);
+        shown_width_px_ = frame.width_px;
+        shown_height_px_ = frame.height_px;
+        whole_next_ = false;
+        return;
+    }
+    if (frame.changed.empty()) return;  // nothing changed: nothing to convert, nothing for the page to put
+    // The rectangles into the frame's image at their places; the page puts the box around them on its canvas.
+    const int pitch_bytes = frame.width_px * static_cast<int>(rgba_bytes);
+    int left = frame.width_px;
+    int top = frame.height_px;
+    int right = 0;
+    int bottom = 0;
+    for (const FrameRect& r : frame.changed) {
+        const std::size_t at = (static_cast<std::size_t>(r.y_px) * static_cast<std::size_t>(frame.width_px) +
+                                static_cast<std::size_t>(r.x_px)) *
+                               rgba_bytes;
+        if (at >= rgba.size()) continue;
+        convert_to_rgba(frame, r, rgba.subspan(at), pitch_bytes);
+        left = std::min(left, r.x_px);
+        top = std::min(top, r.y_px);
+        right = std::max(right, r.x_px + r.width_px);
+        bottom = std::max(bottom, r.y_px + r.height_px);
+    }
+    if (left >= right || top >= bottom) return;
+    page_present_changed(frame_rgba.data(), frame.width_px, frame.height_px, left, top, right - left, bottom - top);
 }
 
 std::optional<KeyPress> WebHost::poll_key() { return take_page_key(); }
@@ -95,10 +130,19 @@ void WebHost::queue_sound(SoundEntry entry) { web_speaker::queue(entry); }
 
 void WebHost::bell() { web_speaker::bell(); }
 
-void WebHost::pace(const Frame& frame) {
-    present(frame);
-    const Instant at = now();
-    if (const auto sleep_until = pacer_.next_step(at)) page_sleep(ms_until(*sleep_until - at));
+EventKind WebHost::pace(const Frame& frame, Duration step) {
+    const Pacer::Decision decision = pacer_.next_step(now(), step, default_frame_interval);
+    // A skipped step's changes are not kept, so the next frame shown is put whole.
+    if (decision.show) {
+        present(frame);
+    } else {
+        whole_next_ = true;
+    }
+    if (decision.sleep_until) {
+        const Instant at = now();
+        if (*decision.sleep_until > at) page_sleep(ms_until(*decision.sleep_until - at));
+    }
+    return EventKind::Timeout;
 }
 
 void WebHost::end(int status) {

@@ -22,12 +22,15 @@ public:
     TimeOfDay time_of_day() override;
     void queue_sound(SoundEntry entry) override;
     void bell() override;
-    void pace(const Frame& frame) override;
+    EventKind pace(const Frame& frame, Duration step) override;
     [[noreturn]] void end(int status) override;
 
 private:
     const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     Pacer pacer_;
+    int shown_width_px_ = -1;  // the frame the page holds (none yet); a frame of another size is put whole
+    int shown_height_px_ = 0;
+    bool whole_next_ = false;  // a paced frame was skipped, so the next one is put whole
 };
 
 }  // namespace host

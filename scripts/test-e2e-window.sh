@@ -1,0 +1,138 @@
+# The window's further end-to-end cases, sourced by scripts/test-e2e.sh once the playthrough has passed; they use
+# its functions (fail, reference, wait_for_screen, window_size, check_fullscreen_toggles, check_melt_time) and its
+# variables (work, game, probe, window). Each starts the game afresh:
+# - in a window of 2048 x 1536 on a 2560 x 1920 screen, drawn through SDL's renderer (OpenGL on Mesa's processor
+#   driver in Xvfb): the picture after switching to full screen and back, and the melt's two seconds;
+# - closing the window during the melt ends the program at once, with status 0;
+# - a lost display (the window destroyed by another client, the connection killed, the X server gone) ends it
+#   with one line of its own and status 1;
+# - without a display, and without a sound device, standard error holds the program's own lines alone.
+
+large_screen_size=2560x1920x24  # a full-screen picture beyond the processor's share (window_picture.cpp)
+title_reached_s=14              # the logo's 3 s and the title tune's 10.2 s, with room to spare
+close_within_ms=250             # a frame or two, with room for a loaded machine; it used to be up to 2 s
+exit_within_s=5
+
+# An X server of its own for a case; sets DISPLAY and server_pid.
+start_x_server() {  # SCREEN
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display-extra" 2>"$work/xvfb-extra.log" &
+  server_pid=$!
+  extra_pids+=("$server_pid")
+  : >"$work/display-extra"
+  for _ in $(seq 100); do
+    [ -s "$work/display-extra" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display-extra" ] || fail "a second X server (${1%x*}) did not start: $(tail -1 "$work/xvfb-extra.log")"
+  export DISPLAY=:$(cat "$work/display-extra")
+}
+
+# Starts the game on the current display; sets game_pid and window.
+start_game() {  # LOG
+  SDL_AUDIODRIVER=dummy "$game" >"$1" 2>&1 &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
+  xdotool windowfocus --sync "$window"
+}
+
+# Waits for the game to end by itself and checks its status and its standard error.
+expect_end() {  # STATUS EXPECTED_STDERR WHAT
+  local deadline=$((SECONDS + exit_within_s)) status=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the game did not end within $exit_within_s s after $3"
+    sleep 0.05
+  done
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq "$1" ] || fail "the game ended with status $status after $3, not $1: $(cat "$work/case.log")"
+  [ "$(cat "$work/case.log")" = "$2" ] || fail "after $3 the game wrote: $(cat "$work/case.log")"
+}
+
+# From the title straight to the credits: a number and Enter on each screen, Shift for each message.
+play_to_the_credits() {
+  local key
+  sleep "$title_reached_s"
+  "$probe" until-change "$window" Shift_L 10 || fail "the title's wait did not end with Shift"
+  for key in 3 1 1 1 1 1 3 1 2; do xdotool type -- "$key"; xdotool key Return; done  # to the tree of the leaf
+  sleep 0.5
+  "$probe" until-change "$window" Shift_L 10 || fail "the leaf's message stayed"
+  for key in 4 4 1; do xdotool type -- "$key"; xdotool key Return; done  # home, the dark world, its cave
+  sleep 0.5
+  "$probe" until-change "$window" Shift_L 10 || fail "the finale's message stayed"
+  reference "$work/credits.png" "$window_w" "$window_h" "$work/ref-credits.png"
+  wait_for_screen "$work/ref-credits.png" "the credits in a window of ${window_w}x$window_h"
+}
+
+# The large window: drawn by the renderer, switched to full screen and back at the title, then the melt.
+start_x_server "$large_screen_size"
+start_game "$work/case.log"
+read -r window_w window_h < <(window_size)
+sleep "$title_reached_s"
+check_fullscreen_toggles "$work/title.png"
+title_reached_s=0
+play_to_the_credits
+check_melt_time "in a window of ${window_w}x$window_h, through the renderer"
+expect_end 0 "" "the melt in the large window"
+
+# Closing the window during the melt, on the first X server.
+export DISPLAY=$main_display
+start_game "$work/case.log"
+read -r window_w window_h < <(window_size)
+title_reached_s=14
+play_to_the_credits
+closed_after_ms=$("$probe" melt "$window" 20 close) || fail "the window did not go when closed during the melt"
+closed_after_ms=${closed_after_ms%.*}
+echo "test-e2e: closed during the melt, the window went after $closed_after_ms ms"
+[ "$closed_after_ms" -le "$close_within_ms" ] ||
+  fail "the window went $closed_after_ms ms after it was closed during the melt, not within $close_within_ms ms"
+expect_end 0 "" "closing the window during the melt"
+
+# A lost display, at the title while the tune plays and the speaker's device is open.
+lost_display_line="velmirath: the display went away"
+start_game "$work/case.log"
+sleep 4
+"$probe" destroy "$window" || fail "the window could not be destroyed from outside"
+expect_end 1 "$lost_display_line" "another client destroyed the window"
+start_game "$work/case.log"
+sleep 4
+xdotool windowkill "$window"
+expect_end 1 "$lost_display_line" "the X server closed the connection"
+start_x_server "${screen_size}"
+start_game "$work/case.log"
+sleep 4
+kill "$server_pid"
+expect_end 1 "$lost_display_line" "the X server went away"
+export DISPLAY=$main_display
+echo "test-e2e: a lost display ended the game with status 1 and the one line \"$lost_display_line\""
+
+# Without a display: the one line of the program's own, whatever the environment names that is not there.
+no_display_line="velmirath: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)"
+free_display=99
+while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
+  free_display=$((free_display + 1))
+done
+for environment in "DISPLAY=:$free_display" "WAYLAND_DISPLAY=velmirath-none" \
+                   "DISPLAY=:$free_display WAYLAND_DISPLAY=velmirath-none"; do
+  status=0
+  # shellcheck disable=SC2086  # the environment is words on purpose
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER $environment "$game" \
+    >"$work/case.log" 2>&1 || status=$?
+  [ "$status" -eq 1 ] || fail "with $environment and no display behind it the game ended with status $status"
+  [ "$(cat "$work/case.log")" = "$no_display_line" ] ||
+    fail "with $environment and no display behind it the game wrote: $(cat "$work/case.log")"
+done
+echo "test-e2e: without a display the game wrote only \"$no_display_line\" and ended with status 1"
+
+# Without a sound device (where this machine has none): the tune plays silently and says nothing.
+if [ -e /dev/dsp ] || [ -e /run/pulse/native ] || compgen -G "/dev/snd/pcmC*D*p" >/dev/null; then
+  echo "test-e2e: this machine has a sound device, so the game without one is not tried"
+else
+  empty_runtime_dir=$(mktemp -d "$work/runtime.XXXXXX")
+  env -u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR="$empty_runtime_dir" "$game" >"$work/case.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
+  sleep 5  # into the title tune
+  kill -TERM "$game_pid"
+  expect_end 143 "" "SIGTERM during the title tune without a sound device"
+  echo "test-e2e: without a sound device the tune played silently with nothing on standard error"
+fi
