@@ -10,35 +10,23 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/test}" && pwd)
 game=$build/velmirath
-screen_size=1280x1024x24
 title_keys_s=18      # the logo and the whole title tune take about 13 s; Shift ends the title's wait after them
 player_size="800 600"
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "test-settings-e2e: FAIL: $*" >&2; exit 1; }
-
-command -v Xvfb >/dev/null || { echo "test-settings-e2e: SKIPPED: Xvfb is not installed"; exit 0; }
-Xvfb -displayfd 3 -screen 0 "$screen_size" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "test-settings-e2e: SKIPPED: Xvfb started no X server"; exit 0; }
-export DISPLAY=:$(cat "$work/display") XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+failures=$build/e2e-failure
+e2e_name=test-settings-e2e
+# The X server of its own and the scratch folder come from the end-to-end test's shared steps.
+# shellcheck source=scripts/e2e-common.sh
+source "$root/scripts/e2e-common.sh"
+e2e_prepare
+e2e_start_x_server
+export XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
 settings=$XDG_CONFIG_HOME/velmirath/settings.ini
 
 start_game() {
   "$game" "$@" 2>"$work/err.txt" &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^Velmirath$' | head -1) || fail "no window appeared"
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
 }
 
 # Ends the game cleanly: past the title, Ctrl+C in the first location's entry, then a key for "Hit any key".
