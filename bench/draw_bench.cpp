@@ -18,10 +18,13 @@ const replay::RunOptions no_trace{".", false};
 
 // Runs the benchmark's loop inside a headless console in the scene mode (the headless pace takes no time).
 void in_scene_mode(const std::function<void()>& loop) {
-    replay::run_headless("", [&] {
+    replay::run_headless(
+        "",
+        [&] {
         console::set_mode(console::scene_mode_code);
         loop();
-    }, no_trace);
+        },
+        no_trace);
 }
 
 // The credits screen's melt: 700 steps of get_block and put_block on 49 x 49 blocks.
@@ -84,7 +87,9 @@ BENCHMARK(BM_FillScreen);
 
 // The logo's largest ring, through a window and clipped by a viewport.
 void BM_LogoCircle(benchmark::State& state) {
-    replay::run_headless("", [&] {
+    replay::run_headless(
+        "",
+        [&] {
         console::set_mode(console::logo_mode_code);
         console::set_viewport(80, 80, 200, 125, -1, 1, -1);
         console::set_window(-160.0F / 9.0F, -100.0F / 9.0F, 160.0F / 9.0F, 100.0F / 9.0F, 0);
@@ -92,7 +97,8 @@ void BM_LogoCircle(benchmark::State& state) {
             console::draw_circle(0, 0, 10.0F, console::drawing_colour);
             benchmark::DoNotOptimize(console::state().pixels.data());
         }
-    }, no_trace);
+        },
+        no_trace);
 }
 BENCHMARK(BM_LogoCircle);
 

@@ -36,13 +36,14 @@ const replay::RunOptions no_trace{".", false};
 void BM_LocationCycle(benchmark::State& state) {
     const std::string script = repeated("keys Enter\n", cycles_per_run);
     for (auto _ : state) {
-        const auto result = replay::run_headless(script, [] { screens::walk(home::outside_house); }, no_trace);
+        const auto result = replay::run_headless(
+            script, [] { screens::walk(home::outside_house); }, no_trace);
         benchmark::DoNotOptimize(result.status);
     }
     state.SetItemsProcessed(state.iterations() * cycles_per_run);
-    state.counters["us_per_cycle"] = benchmark::Counter(static_cast<double>(state.iterations() * cycles_per_run),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                        benchmark::Counter::kIs1000);
+    state.counters["us_per_cycle"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * cycles_per_run),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_LocationCycle)->Unit(benchmark::kMillisecond);
 
@@ -53,10 +54,13 @@ void BM_Walk(benchmark::State& state) {
     long growth_kib = 0;
     for (auto _ : state) {
         long before = 0;
-        const auto result = replay::run_headless(script, [&] {
+        const auto result = replay::run_headless(
+            script,
+            [&] {
             before = resident_kib();  // the script is read by now
             screens::walk(home::outside_house);
-        }, no_trace);
+            },
+            no_trace);
         benchmark::DoNotOptimize(result.status);
         growth_kib = resident_kib() - before;
     }

@@ -46,9 +46,9 @@ long status_kib(std::string_view field) {
 
 void per_cycle_counter(benchmark::State& state, long cycles_per_run) {
     state.SetItemsProcessed(state.iterations() * cycles_per_run);
-    state.counters["us_per_cycle"] = benchmark::Counter(static_cast<double>(state.iterations() * cycles_per_run),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                        benchmark::Counter::kIs1000);
+    state.counters["us_per_cycle"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * cycles_per_run),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
 // One screen of each location: how it is reached, and the commands of one cycle there.
@@ -74,10 +74,12 @@ const std::array<Screen, 12> screens_of_the_game = {{
     {"tecknikus", [] { worlds::metal_world(); }, "", examine_second},
     {"euraria", [] { worlds::nature_world(); }, "", examine_second},
     {"euraria_cave", [] { worlds::nature_world(); }, "type 1\nkeys Enter\n", "type 3\nkeys Enter Shift\n"},
-    {"demror", [] {
-         screens::has_leaf = 1;
-         worlds::dark_world();
-     }, "", examine_second},
+    {"demror",
+     [] {
+    screens::has_leaf = 1;
+    worlds::dark_world();
+     },
+     "", examine_second},
 }};
 
 // A location cycle of each screen: clear, picture, title and menu, a number read, the examine message
@@ -86,26 +88,32 @@ void BM_ScreenCycle(benchmark::State& state) {
     const Screen& screen = screens_of_the_game[static_cast<std::size_t>(state.range(0))];
     const std::string script = std::string(screen.to_the_screen) + repeated(screen.cycle, cycles_per_run);
     for (auto _ : state) {
-        const auto result = replay::run_headless(script, [&] { screen.enter(); }, no_trace);
+        const auto result = replay::run_headless(
+            script, [&] { screen.enter(); }, no_trace);
         benchmark::DoNotOptimize(result.status);
     }
     screens::has_leaf = 0;
     state.SetLabel(std::string(screen.name));
     per_cycle_counter(state, cycles_per_run);
 }
-BENCHMARK(BM_ScreenCycle)->DenseRange(0, static_cast<int>(screens_of_the_game.size()) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenCycle)
+    ->DenseRange(0, static_cast<int>(screens_of_the_game.size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // Each of the fourteen pictures drawn on a cleared screen.
 void BM_Picture(benchmark::State& state) {
     const art::Picture& picture = *art::all_pictures()[static_cast<std::size_t>(state.range(0))];
-    replay::run_headless("", [&] {
+    replay::run_headless(
+        "",
+        [&] {
         console::set_mode(console::scene_mode_code);
         for (auto _ : state) {
             console::clear_screen();
             art::draw_picture(picture);
             benchmark::DoNotOptimize(console::state().pixels.data());
         }
-    }, no_trace);
+        },
+        no_trace);
     state.SetLabel(std::string(picture.id));
 }
 BENCHMARK(BM_Picture)->DenseRange(0, static_cast<int>(art::all_pictures().size()) - 1)->Unit(benchmark::kMicrosecond);
@@ -175,7 +183,9 @@ void BM_SoakMemory(benchmark::State& state) {
     long before_kib = 0;
     long after_kib = 0;
     for (auto _ : state) {
-        const auto result = replay::run_headless(script, [&] {
+        const auto result = replay::run_headless(
+            script,
+            [&] {
             before_kib = status_kib("VmRSS");  // the script is read by now
             try {
                 screens::walk(home::outside_house);
@@ -183,7 +193,8 @@ void BM_SoakMemory(benchmark::State& state) {
                 after_kib = status_kib("VmRSS");  // the script ran out, the run not yet undone
                 throw;
             }
-        }, no_trace);
+            },
+            no_trace);
         benchmark::DoNotOptimize(result.status);
     }
     state.counters["rss_before_kib"] = static_cast<double>(before_kib);

@@ -23,10 +23,10 @@ constexpr std::size_t most_value_digits = 5;  // a sixth significant digit is ou
 
 // Every key that is not a character, so that the bytes outside the printable range reach them all.
 constexpr std::array<host::Key, 19> other_keys = {
-    host::Key::Enter,     host::Key::Backspace, host::Key::Tab,      host::Key::Esc,       host::Key::Del,
-    host::Key::Ins,       host::Key::Home,      host::Key::End,      host::Key::Left,      host::Key::Right,
-    host::Key::Up,        host::Key::Down,      host::Key::CtrlLeft, host::Key::CtrlRight, host::Key::CtrlHome,
-    host::Key::CtrlEnd,   host::Key::CtrlC,     host::Key::Modifier, host::Key::Function,
+    host::Key::Enter,   host::Key::Backspace, host::Key::Tab,      host::Key::Esc,       host::Key::Del,
+    host::Key::Ins,     host::Key::Home,      host::Key::End,      host::Key::Left,      host::Key::Right,
+    host::Key::Up,      host::Key::Down,      host::Key::CtrlLeft, host::Key::CtrlRight, host::Key::CtrlHome,
+    host::Key::CtrlEnd, host::Key::CtrlC,     host::Key::Modifier, host::Key::Function,
 };
 
 host::KeyPress key_for(std::uint8_t byte) {
@@ -66,7 +66,8 @@ std::optional<Expected> plain_integer(std::string_view entry) {
         }
         sign_allowed = false;
     }
-    const ConversionFailure out_of_range = typed_integer ? ConversionFailure::TypeMismatch : ConversionFailure::Overflow;
+    const ConversionFailure out_of_range =
+        typed_integer ? ConversionFailure::TypeMismatch : ConversionFailure::Overflow;
     if (digits.size() > most_value_digits) return Expected{0, out_of_range};
     std::int32_t magnitude = 0;
     for (const char ch : digits) magnitude = magnitude * 10 + (ch - '0');
@@ -113,7 +114,8 @@ void check_key(LineEditor& editor, const host::KeyPress& key) {
         break;
     }
     // A full entry refuses every character that would lengthen it.
-    if (key.key == host::Key::Character && appends && before.size() == static_cast<std::size_t>(LineEditor::max_length)) {
+    if (key.key == host::Key::Character && appends &&
+        before.size() == static_cast<std::size_t>(LineEditor::max_length)) {
         require(result.outcome == LineEditor::Outcome::Bell);
     }
 }

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
-#include <optional>
 #include <vector>
 
 #include "art/picture.h"
@@ -84,9 +84,7 @@ replay::RunResult in_mode(int mode_code, const std::function<void()>& body, std:
     });
 }
 
-replay::RunResult in_scene_mode(const std::function<void()>& body) {
-    return in_mode(console::scene_mode_code, body);
-}
+replay::RunResult in_scene_mode(const std::function<void()>& body) { return in_mode(console::scene_mode_code, body); }
 replay::RunResult in_logo_mode(const std::function<void()>& body) { return in_mode(console::logo_mode_code, body); }
 
 Points line_pixels(int x1, int y1, int x2, int y2) {
@@ -248,11 +246,11 @@ TEST(DrawLine, ALineThatMissesTheScreenDrawsNothingAndIsNoError) {
         Point a, b;
     };
     const std::vector<Case> cases = {
-        {{-30, 0}, {-1, 349}},          // left
-        {{640, 3}, {640, 346}},         // just right of the last column
-        {{269, 353}, {101, 353}},       // below
-        {{-30000, -5}, {30000, -1}},    // above, from far away
-        {{-10, 5}, {5, -10}},           // past the top-left corner, outside two different edges
+        {{-30, 0}, {-1, 349}},            // left
+        {{640, 3}, {640, 346}},           // just right of the last column
+        {{269, 353}, {101, 353}},         // below
+        {{-30000, -5}, {30000, -1}},      // above, from far away
+        {{-10, 5}, {5, -10}},             // past the top-left corner, outside two different edges
         {{-30000, 500}, {30000, 30000}},  // left and below, through neither
         {{100, -30000}, {-30000, 100}},
     };
@@ -417,16 +415,16 @@ TEST(SetViewport, RefusesNegativeFlatOrOversizedRectangles) {
         std::array<int, 4> corners;
     };
     const std::vector<Case> cases = {
-        {console::logo_mode_code, {-1, 10, 100, 100}},  {console::logo_mode_code, {10, -1, 100, 100}},
-        {console::logo_mode_code, {10, 10, 10, 100}},   {console::logo_mode_code, {10, 10, 100, 10}},
-        {console::logo_mode_code, {10, 10, 320, 100}},  {console::logo_mode_code, {10, 10, 100, 200}},
-        {console::scene_mode_code, {0, 0, 640, 349}},   {console::scene_mode_code, {0, 0, 639, 350}},
+        {console::logo_mode_code, {-1, 10, 100, 100}}, {console::logo_mode_code, {10, -1, 100, 100}},
+        {console::logo_mode_code, {10, 10, 10, 100}},  {console::logo_mode_code, {10, 10, 100, 10}},
+        {console::logo_mode_code, {10, 10, 320, 100}}, {console::logo_mode_code, {10, 10, 100, 200}},
+        {console::scene_mode_code, {0, 0, 640, 349}},  {console::scene_mode_code, {0, 0, 639, 350}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.corners));
         const std::array<int, 4> v = c.corners;
-        const auto result =
-            in_mode(c.mode_code, [&] { console::set_viewport(v[0], v[1], v[2], v[3], -1, -1, 0); }, one_key);
+        const auto result = in_mode(
+            c.mode_code, [&] { console::set_viewport(v[0], v[1], v[2], v[3], -1, -1, 0); }, one_key);
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.trace.find(error_line("set_viewport")), std::string::npos) << result.trace;
     }
@@ -450,7 +448,7 @@ Mapped map(int x, int y) {
 TEST(SetWindow, MapsUpwardYOntoARelativeViewportsSpan) {
     in_logo_mode([] {
         console::set_viewport(10, 10, 109, 59, -1, -1, 0);  // a span of 99 x 49
-        console::set_window(99, 49, 0, 0, 0);             // sorted like any bounds
+        console::set_window(99, 49, 0, 0, 0);               // sorted like any bounds
         const Mapped bottom_left = map(0, 0);
         const Mapped top_right = map(99, 49);
         EXPECT_EQ(bottom_left.x, 10);
@@ -562,8 +560,8 @@ TEST(DrawCircle, TheLogoDrawsOnlyInsideItsAbsoluteViewport) {
 
 TEST(DrawCircle, TheMidpointOctantIsMirroredWithTheSceneAspect) {
     // Radius 3: the octant gives (0, 3), (1, 3), (2, 2); 187/256 squeezes 1, 2, 3 to 1, 1, 2.
-    const std::vector<Point> offsets = {{3, 0},  {-3, 0},  {0, 2},   {0, -2},  {3, 1}, {3, -1}, {-3, 1}, {-3, -1},
-                                        {1, 2},  {1, -2},  {-1, 2},  {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}};
+    const std::vector<Point> offsets = {{3, 0}, {-3, 0}, {0, 2},  {0, -2},  {3, 1}, {3, -1}, {-3, 1}, {-3, -1},
+                                        {1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}};
     Points expected;
     for (const Point o : offsets) expected.push_back({100 + o.x, 50 + o.y});
     in_scene_mode([&] {
@@ -657,7 +655,8 @@ TEST(GetBlock, RefusesABufferSmallerThanTheBlock) {
         SCOPED_TRACE(testing::Message() << c.mode_code << ' ' << c.side_px << ' ' << c.words);
         std::vector<std::int16_t> buffer(c.words, 0);
         const auto far = static_cast<float>(c.side_px - 1);
-        const auto result = in_mode(c.mode_code, [&] { console::get_block(0.0F, 0.0F, far, far, buffer); }, one_key);
+        const auto result = in_mode(
+            c.mode_code, [&] { console::get_block(0.0F, 0.0F, far, far, buffer); }, one_key);
         EXPECT_EQ(result.status, c.status);
         if (c.status == 1) {
             EXPECT_NE(result.trace.find(error_line("get_block")), std::string::npos) << result.trace;
@@ -738,10 +737,10 @@ TEST(PutBlock, TheBlockMustEndInsideTheClip) {
         const auto result = in_mode(
             console::scene_mode_code,
             [&] {
-                std::vector<std::int16_t> buffer(64, 0);
-                console::get_block(0.0F, 0.0F, 9.0F, 9.0F, buffer);
-                if (c.viewport) console::set_viewport(40, 50, 59, 69, -1, -1, -1);
-                console::put_block(c.x, c.y, buffer, 3);
+            std::vector<std::int16_t> buffer(64, 0);
+            console::get_block(0.0F, 0.0F, 9.0F, 9.0F, buffer);
+            if (c.viewport) console::set_viewport(40, 50, 59, 69, -1, -1, -1);
+            console::put_block(c.x, c.y, buffer, 3);
             },
             one_key);
         EXPECT_EQ(result.status, c.status);

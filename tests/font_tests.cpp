@@ -64,7 +64,8 @@ std::vector<int> leftmost_columns(const std::vector<std::uint8_t>& rows) {
 std::vector<std::uint8_t> mirrored(std::vector<std::uint8_t> rows) {
     for (std::uint8_t& row : rows) {
         std::uint8_t reversed = 0;
-        for (int bit = 0; bit < 8; ++bit) reversed = static_cast<std::uint8_t>(reversed | ((row >> bit & 1) << (7 - bit)));
+        for (int bit = 0; bit < 8; ++bit)
+            reversed = static_cast<std::uint8_t>(reversed | ((row >> bit & 1) << (7 - bit)));
         row = reversed;
     }
     return rows;
@@ -98,7 +99,8 @@ TYPED_TEST(FontGlyphs, LowerHalfBlockFillsOnlyTheBottomHalf) {
 
 TYPED_TEST(FontGlyphs, CodesOutsideTheSetAreEmpty) {
     for (unsigned code = 0; code <= 255; ++code) {
-        const bool in_set = (code >= first_printable && code <= last_printable) || code == full_block || code == lower_half_block;
+        const bool in_set =
+            (code >= first_printable && code <= last_printable) || code == full_block || code == lower_half_block;
         if (in_set) continue;
         EXPECT_TRUE(is_empty(TypeParam::rows(code))) << "code " << code;
     }
@@ -107,7 +109,8 @@ TYPED_TEST(FontGlyphs, CodesOutsideTheSetAreEmpty) {
 // Pairs that are mirror images: a glyph taken from a neighbouring code would break them.
 TYPED_TEST(FontGlyphs, BracketsMirrorEachOther) {
     for (const char* pair : {"()", "<>", "[]", "{}"}) {
-        EXPECT_EQ(TypeParam::rows(static_cast<unsigned char>(pair[0])), mirrored(TypeParam::rows(static_cast<unsigned char>(pair[1]))))
+        EXPECT_EQ(TypeParam::rows(static_cast<unsigned char>(pair[0])),
+                  mirrored(TypeParam::rows(static_cast<unsigned char>(pair[1]))))
             << pair;
     }
 }

@@ -54,52 +54,51 @@ TEST_P(MapOfExits, EachChoiceLeadsWhereTheMapSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     HomeWorld, MapOfExits,
-    ::testing::Values(
-        Exit{&home::outside_house, "1", "1 1 15 \"Inside the house.\""},
-        Exit{&home::outside_house, "2", "1 1 15 \"It is a water well.      \""},
-        Exit{&home::outside_house, "3", "1 1 15 \"The road.\""},
-        Exit{&home::outside_house, "4", "1 1 15 \"It is a tree.            \""},
-        Exit{&home::outside_house, "5", "1 1 15 \"Outside the house.\""},
-        Exit{&home::outside_house, "0", "1 1 15 \"Outside the house.\""},
-        Exit{&home::outside_house, "-1", "1 1 15 \"Outside the house.\""},
-        Exit{&home::inside_house, "1", "1 1 15 \"Outside the house.\""},
-        Exit{&home::inside_house, "2", "1 1 15 \"It is a painting of a house.\""},
-        Exit{&home::inside_house, "3", "1 1 15 \"It is a table.             \""},
-        Exit{&home::inside_house, "4",
-             "1 1 15 \"You read the paper: The portal was very big,I walked near it when...\""},
-        Exit{&home::road, "1", "1 1 15 \"Outside the tower.\""},
-        Exit{&home::road, "2", "1 1 15 \"There are three trees.    \""},
-        Exit{&home::road, "3", "1 1 15 \"It is a big tower built by a mighty wizard.\""},
-        Exit{&home::road, "4", "1 1 15 \"It goes to the wizars tower.                \""},
-        Exit{&home::road, "5", "1 1 15 \"Outside the house.\""},
-        Exit{&home::road, "6", "1 1 15 \"The road.\""},
-        Exit{&home::outside_tower, "1", "1 1 15 \"Inside the tower.\""},
-        Exit{&home::outside_tower, "2", "1 1 15 \"They are glowing.        \""},
-        Exit{&home::outside_tower, "3", "1 1 15 \"The door is open.        \""},
-        Exit{&home::outside_tower, "4", "1 1 15 \"The road.\""},
-        Exit{&home::inside_tower, "1", "1 1 15 \"Inside the cave.\""},
-        Exit{&home::inside_tower, "2", "1 1 15 \"There is two magic marbles on it.\""},
-        Exit{&home::inside_tower, "3", "1 1 15 \"They are glowing.        \""},
-        Exit{&home::inside_tower, "4", "1 1 15 \"Outside the tower.\""},
-        Exit{&home::inside_cave, "1", "1 1 15 \"The Velmirath.\""},
-        Exit{&home::inside_cave, "2", "1 1 15 \"There is nothing special  \""},
-        Exit{&home::inside_cave, "3", "1 1 15 \"They are glowing,like     \""},
-        Exit{&home::inside_cave, "4", "1 1 15 \"Inside the tower.\""},
-        Exit{&home::portal, "1", "1 1 15 \"To wich world?\""},
-        Exit{&home::portal, "2", "1 1 15 \"There is a text on them.  \""},
-        Exit{&home::portal, "3", "1 1 15 \"There it is,in the darkness\""},
-        Exit{&home::portal, "4", "1 1 15 \"Inside the cave.\""},
-        Exit{&home::world_selection, "1", "1 1 15 \"Outside the house.\""},
-        Exit{&home::world_selection, "2", "1 1 15 \"Tecknikus - The metal world.\""},
-        Exit{&home::world_selection, "3", "1 1 15 \"Euraria - The nature world.\""},
-        Exit{&home::world_selection, "5", "1 1 15 \"To wich world?\""},
-        Exit{&home::world_selection, "-1", "1 1 15 \"To wich world?\""}));
+    ::testing::Values(Exit{&home::outside_house, "1", "1 1 15 \"Inside the house.\""},
+                      Exit{&home::outside_house, "2", "1 1 15 \"It is a water well.      \""},
+                      Exit{&home::outside_house, "3", "1 1 15 \"The road.\""},
+                      Exit{&home::outside_house, "4", "1 1 15 \"It is a tree.            \""},
+                      Exit{&home::outside_house, "5", "1 1 15 \"Outside the house.\""},
+                      Exit{&home::outside_house, "0", "1 1 15 \"Outside the house.\""},
+                      Exit{&home::outside_house, "-1", "1 1 15 \"Outside the house.\""},
+                      Exit{&home::inside_house, "1", "1 1 15 \"Outside the house.\""},
+                      Exit{&home::inside_house, "2", "1 1 15 \"It is a painting of a house.\""},
+                      Exit{&home::inside_house, "3", "1 1 15 \"It is a table.             \""},
+                      Exit{&home::inside_house, "4",
+                           "1 1 15 \"You read the paper: The portal was very big,I walked near it when...\""},
+                      Exit{&home::road, "1", "1 1 15 \"Outside the tower.\""},
+                      Exit{&home::road, "2", "1 1 15 \"There are three trees.    \""},
+                      Exit{&home::road, "3", "1 1 15 \"It is a big tower built by a mighty wizard.\""},
+                      Exit{&home::road, "4", "1 1 15 \"It goes to the wizars tower.                \""},
+                      Exit{&home::road, "5", "1 1 15 \"Outside the house.\""},
+                      Exit{&home::road, "6", "1 1 15 \"The road.\""},
+                      Exit{&home::outside_tower, "1", "1 1 15 \"Inside the tower.\""},
+                      Exit{&home::outside_tower, "2", "1 1 15 \"They are glowing.        \""},
+                      Exit{&home::outside_tower, "3", "1 1 15 \"The door is open.        \""},
+                      Exit{&home::outside_tower, "4", "1 1 15 \"The road.\""},
+                      Exit{&home::inside_tower, "1", "1 1 15 \"Inside the cave.\""},
+                      Exit{&home::inside_tower, "2", "1 1 15 \"There is two magic marbles on it.\""},
+                      Exit{&home::inside_tower, "3", "1 1 15 \"They are glowing.        \""},
+                      Exit{&home::inside_tower, "4", "1 1 15 \"Outside the tower.\""},
+                      Exit{&home::inside_cave, "1", "1 1 15 \"The Velmirath.\""},
+                      Exit{&home::inside_cave, "2", "1 1 15 \"There is nothing special  \""},
+                      Exit{&home::inside_cave, "3", "1 1 15 \"They are glowing,like     \""},
+                      Exit{&home::inside_cave, "4", "1 1 15 \"Inside the tower.\""},
+                      Exit{&home::portal, "1", "1 1 15 \"To wich world?\""},
+                      Exit{&home::portal, "2", "1 1 15 \"There is a text on them.  \""},
+                      Exit{&home::portal, "3", "1 1 15 \"There it is,in the darkness\""},
+                      Exit{&home::portal, "4", "1 1 15 \"Inside the cave.\""},
+                      Exit{&home::world_selection, "1", "1 1 15 \"Outside the house.\""},
+                      Exit{&home::world_selection, "2", "1 1 15 \"Tecknikus - The metal world.\""},
+                      Exit{&home::world_selection, "3", "1 1 15 \"Euraria - The nature world.\""},
+                      Exit{&home::world_selection, "5", "1 1 15 \"To wich world?\""},
+                      Exit{&home::world_selection, "-1", "1 1 15 \"To wich world?\""}));
 
 TEST(ExamineMessages, CoverTheirRowsAndKeepTheTypedNumberBelow) {
     const auto result = replay::run_headless("type 2\nkeys Enter", [] { screens::walk(home::portal); });
     const auto texts = printed(after(result.trace, " choice 2\n"));
     const std::vector<std::string> pillars{
-        "1 1 15 \"There is a text on them.  \"",  "2 1 15 \"Earth - The normal world.\"",
+        "1 1 15 \"There is a text on them.  \"",   "2 1 15 \"Earth - The normal world.\"",
         "3 1 15 \"Tecknikus - The metal world.\"", "4 1 15 \"Euraria - The nature world.\"",
         "5 1 15 \"Demror - The dark world.\"",
     };
@@ -108,7 +107,8 @@ TEST(ExamineMessages, CoverTheirRowsAndKeepTheTypedNumberBelow) {
 }
 
 TEST(ExamineMessages, EnterThatEndsTheWaitRedrawsTheLocationTwice) {
-    const auto result = replay::run_headless("type 2\nkeys Enter\nkeys Enter", [] { screens::walk(home::outside_house); });
+    const auto result =
+        replay::run_headless("type 2\nkeys Enter\nkeys Enter", [] { screens::walk(home::outside_house); });
     const std::string rest = after(result.trace, "wait-end key\n");
     // The pending Enter gives an empty entry at once: 0, the otherwise action, a second drawing.
     EXPECT_NE(rest.find("entry \"\"\n0.000000 choice 0\n0.000000 cls\n"), std::string::npos) << rest;
@@ -116,14 +116,16 @@ TEST(ExamineMessages, EnterThatEndsTheWaitRedrawsTheLocationTwice) {
 }
 
 TEST(ExamineMessages, ADigitThatEndsTheWaitIsAlreadyTypedOnTheNewInputRow) {
-    const auto result = replay::run_headless("type 2\nkeys Enter\ntype 3\nkeys Enter", [] { screens::walk(home::outside_house); });
+    const auto result =
+        replay::run_headless("type 2\nkeys Enter\ntype 3\nkeys Enter", [] { screens::walk(home::outside_house); });
     EXPECT_NE(after(result.trace, "wait-end key\n").find("entry \"3\"\n0.000000 choice 3\n"), std::string::npos);
     EXPECT_NE(after(result.trace, "choice 3\n").find("print 1 1 15 \"The road.\""), std::string::npos);
 }
 
 TEST(DarkWorld, RefusesAPlayerWithoutTheLeaf) {
     screens::has_leaf = 0;
-    const auto result = replay::run_headless("type 4\nkeys Enter\nkeys Enter", [] { screens::walk(home::world_selection); });
+    const auto result =
+        replay::run_headless("type 4\nkeys Enter\nkeys Enter", [] { screens::walk(home::world_selection); });
     const std::string rest = after(result.trace, "choice 4\n");
     EXPECT_EQ(rest.find("0.000000 print 2 1 15 \"You must have the magic leaf to enter this world.\"\n"
                         "0.000000 print 3 1 15 \"Search in the other worlds.\"\n0.000000 wait-begin 1819982\n"
@@ -183,7 +185,8 @@ TEST(Worlds, UnlistedNumbersFollowEachScreensOtherwise) {
 
 TEST(Ending, TheDarkWorldsCaveLeadsToTheFinaleTheCreditsAndExitZero) {
     screens::has_leaf = 1;
-    const auto result = replay::run_headless("type 1\nkeys Enter\nwait 2\nkeys Enter\nwait 100", [] { worlds::dark_world(); });
+    const auto result =
+        replay::run_headless("type 1\nkeys Enter\nwait 2\nkeys Enter\nwait 100", [] { worlds::dark_world(); });
     screens::has_leaf = 0;
     EXPECT_EQ(result.status, 0);
     const std::string ending = after(result.trace, "choice 1\n");

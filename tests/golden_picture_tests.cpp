@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "file_text.h"
 #include "art/picture_tables.h"
 #include "console/screen.h"
 #include "console/state.h"
+#include "file_text.h"
 #include "picture_checks.h"
 #include "replay/snapshot_png.h"
 

@@ -106,7 +106,8 @@ TEST_P(IconPng, EdgesAreTransparent) {
 
 // Enough of the icon is drawn to be seen at its size, and the background around it is not filled in.
 TEST_P(IconPng, OpaquePixelsCoverAFifthToHalfOfTheIcon) {
-    const auto opaque = std::count_if(png().pixels.begin(), png().pixels.end(), [](const Rgba& p) { return p.opaque(); });
+    const auto opaque =
+        std::count_if(png().pixels.begin(), png().pixels.end(), [](const Rgba& p) { return p.opaque(); });
     const double share = static_cast<double>(opaque) / static_cast<double>(png().pixels.size());
     EXPECT_GE(share, 0.2);
     EXPECT_LE(share, 0.5);
@@ -153,7 +154,9 @@ TEST_P(IconPng, ShowsTheStarOverTheDoorwayAndItsLightOverTheGround) {
 // 24 pixels up at least 2 pixels; between them the doorway's light.
 TEST_P(IconPng, FrameIsThickEnoughForItsSize) {
     const auto& palette = console::geometry(console::Mode::Scene).palette;
-    const auto is_frame = [&](const Rgba& p) { return p.is(palette[art::light_grey]) || p.is(palette[art::dark_grey]); };
+    const auto is_frame = [&](const Rgba& p) {
+        return p.is(palette[art::light_grey]) || p.is(palette[art::dark_grey]);
+    };
     const int y = size() * 2 / 3;
     const int least_px = std::max({1, size() / 32, size() >= 24 ? 2 : 1});
     const auto frame_from = [&](int x, int step) {

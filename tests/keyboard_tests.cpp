@@ -5,9 +5,9 @@
 #include <string>
 
 #include "console/keyboard.h"
-#include "console/type_ahead.h"
 #include "console/screen.h"
 #include "console/state.h"
+#include "console/type_ahead.h"
 #include "replay/run_headless.h"
 
 namespace {
@@ -29,9 +29,9 @@ TEST(WaitSeconds, TickCountsFollowTheTimerArithmetic) {
         std::int32_t seconds;
         std::uint32_t ticks;
     };
-    for (const Case c : {Case{3, 55}, Case{7, 127}, Case{9999, 181982}, Case{99999, 1819982}, Case{1, 18},
-                         Case{5, 91}, Case{8, 146}, Case{9, 164}, Case{131071, 2385492}, Case{0, 0},
-                         Case{131072, 0}, Case{2000000, 0}}) {
+    for (const Case c :
+         {Case{3, 55}, Case{7, 127}, Case{9999, 181982}, Case{99999, 1819982}, Case{1, 18}, Case{5, 91}, Case{8, 146},
+          Case{9, 164}, Case{131071, 2385492}, Case{0, 0}, Case{131072, 0}, Case{2000000, 0}}) {
         EXPECT_EQ(console::wait_ticks(c.seconds), c.ticks) << c.seconds;
     }
 }
@@ -116,10 +116,10 @@ TEST(ReadChoice, RefusedEntriesPrintTheirMessagesOnTheRowsBelow) {
         const char* lines;
         int next_entry_row;
     };
-    for (const Case c : {Case{"abc", "print 8 1 15 \"Redo from start\"\n", 9},
-                         Case{"99999", "print 8 1 15 \"Overflow\"\n0.000000 print 9 1 15 \"Redo from start\"\n", 10},
-                         Case{"1.5%", "print 8 1 15 \"Type mismatch\"\n0.000000 print 9 1 15 \"Redo from start\"\n",
-                              10}}) {
+    for (const Case c :
+         {Case{"abc", "print 8 1 15 \"Redo from start\"\n", 9},
+          Case{"99999", "print 8 1 15 \"Overflow\"\n0.000000 print 9 1 15 \"Redo from start\"\n", 10},
+          Case{"1.5%", "print 8 1 15 \"Type mismatch\"\n0.000000 print 9 1 15 \"Redo from start\"\n", 10}}) {
         SCOPED_TRACE(c.typed);
         const auto result = scene(std::string("type ") + c.typed + "\nkeys Enter", [] {
             console::locate(6, 1);

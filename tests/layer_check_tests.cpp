@@ -1,12 +1,12 @@
 // The include check keeps the layers' order: it passes on the tree and catches an include planted against it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -34,7 +34,8 @@ CheckRun check_layers(const fs::path& src) {
 class PlantedTree : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(VELMIRATH_TEST_OUTPUT) / "layers" / testing::UnitTest::GetInstance()->current_test_info()->name();
+        root_ =
+            fs::path(VELMIRATH_TEST_OUTPUT) / "layers" / testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::copy(fs::path(VELMIRATH_SOURCE_DIR) / "src", root_ / "src", fs::copy_options::recursive);
@@ -61,14 +62,14 @@ TEST_F(PlantedTree, EachIncludeAgainstTheOrderIsCaught) {
         const char* file;
         const char* line;
     };
-    for (const Case c : {Case{"host/headless/headless_host.cpp", "#include \"console/state.h\""},
-                         Case{"host/sdl/keys.cpp", "#include \"home/start_up.h\""},
-                         Case{"console/screen.cpp", "#include \"art/picture.h\""},
-                         Case{"ending/melt.cpp", "#include \"console/state.h\""},
-                         Case{"art/picture.cpp", "#include \"replay/trace_writer.h\""},
-                         Case{"host/common/pacer.h", "#include \"host/sdl/keys.h\""},
-                         Case{"screens/location.cpp", "#include <SDL.h>"},
-                         Case{"host/sdl/sdl_host.cpp", "#include <windows.h>"}}) {
+    for (const Case c :
+         {Case{"host/headless/headless_host.cpp", "#include \"console/state.h\""},
+          Case{"host/sdl/keys.cpp", "#include \"home/start_up.h\""},
+          Case{"console/screen.cpp", "#include \"art/picture.h\""},
+          Case{"ending/melt.cpp", "#include \"console/state.h\""},
+          Case{"art/picture.cpp", "#include \"replay/trace_writer.h\""},
+          Case{"host/common/pacer.h", "#include \"host/sdl/keys.h\""}, Case{"screens/location.cpp", "#include <SDL.h>"},
+          Case{"host/sdl/sdl_host.cpp", "#include <windows.h>"}}) {
         SetUp();
         plant(c.file, c.line);
         const CheckRun run = check_layers(src());

@@ -62,11 +62,8 @@ TEST(ClockSeconds, CountsHundredthsSinceMidnightInSinglePrecision) {
         float seconds;
     };
     const std::vector<Case> cases = {
-        {"00:00:00.00", 0.0F},
-        {"00:00:01.10", 1.1F},
-        {"12:00:00.50", 43200.5F},
-        {"13:45:07.33", 49507.33F},
-        {"23:59:59.99", 86399.9921875F},  // the nearest single-precision number to 86399.99
+        {"00:00:00.00", 0.0F},      {"00:00:01.10", 1.1F},           {"12:00:00.50", 43200.5F},
+        {"13:45:07.33", 49507.33F}, {"23:59:59.99", 86399.9921875F},  // the nearest single-precision number to 86399.99
     };
     for (const Case& c : cases) {
         float seconds = -1.0F;
@@ -82,11 +79,9 @@ TEST(SeedRandom, ReplacesTheUpperSixteenBitsWithTheDoublesHighWordsAndKeepsTheLo
         std::uint32_t after;
     };
     const std::vector<Case> cases = {
-        {43200.5F, 0x050000, 0x58F500},        // 0x40E5181000000000: 0x40E5 ^ 0x1810
-        {43200.5F, 0x1234AB, 0x58F5AB},
-        {86399.9921875F, 0xFFFFFF, 0x570AFF},  // 0x40F517FFE0000000
-        {-1.0F, 0x050000, 0xBFF000},
-        {1.5F, 0x000001, 0x3FF801},
+        {43200.5F, 0x050000, 0x58F500},                                        // 0x40E5181000000000: 0x40E5 ^ 0x1810
+        {43200.5F, 0x1234AB, 0x58F5AB}, {86399.9921875F, 0xFFFFFF, 0x570AFF},  // 0x40F517FFE0000000
+        {-1.0F, 0x050000, 0xBFF000},    {1.5F, 0x000001, 0x3FF801},
         {0.1F, 0x000000, 0xA62000},  // 0x3FB99999A0000000
         {0.0F, 0x1234AB, 0x0000AB},
     };
@@ -116,11 +111,10 @@ TEST(MeltPositions, TheProductIsRoundedToSinglePrecisionBeforeItIsRoundedDown) {
         float position;
     };
     const std::vector<Case> cases = {
-        {0xB8D96E, 550.0F, 35.0F},  // 0x104A79 * 550 / 2^24 = 34.9999994
-        {0x458453, 550.0F, 69.0F},  // 68.99999976
-        {0x3F83A4, 200.0F, 13.0F},  // 0x10A3D7 * 200 / 2^24 = 12.9999995
-        {0xB11107, 200.0F, 26.0F},
-        {ending::random_start_state, 550.0F, 388.0F},  // 0.7055475 * 550 = 388.05
+        {0xB8D96E, 550.0F, 35.0F},                                                // 0x104A79 * 550 / 2^24 = 34.9999994
+        {0x458453, 550.0F, 69.0F},                                                // 68.99999976
+        {0x3F83A4, 200.0F, 13.0F},                                                // 0x10A3D7 * 200 / 2^24 = 12.9999995
+        {0xB11107, 200.0F, 26.0F}, {ending::random_start_state, 550.0F, 388.0F},  // 0.7055475 * 550 = 388.05
     };
     for (const Case& c : cases) {
         random_seed = c.before;

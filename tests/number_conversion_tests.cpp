@@ -21,7 +21,7 @@ constexpr auto mismatch = ConversionFailure::TypeMismatch;
 struct Outcome {
     std::int16_t value = 0;
     ConversionFailure failure = ConversionFailure::None;
-    Outcome(std::int16_t v) : value(v) {}  // a row reads best as a bare value
+    Outcome(std::int16_t v) : value(v) {}         // a row reads best as a bare value
     Outcome(ConversionFailure f) : failure(f) {}  // or as a bare failure
 };
 
@@ -32,10 +32,14 @@ struct Row {
 
 const char* name_of(ConversionFailure failure) {
     switch (failure) {
-    case ConversionFailure::None: return "a value";
-    case ConversionFailure::RedoFromStart: return "Redo from start";
-    case ConversionFailure::Overflow: return "Overflow";
-    case ConversionFailure::TypeMismatch: return "Type mismatch";
+    case ConversionFailure::None:
+        return "a value";
+    case ConversionFailure::RedoFromStart:
+        return "Redo from start";
+    case ConversionFailure::Overflow:
+        return "Overflow";
+    case ConversionFailure::TypeMismatch:
+        return "Type mismatch";
     }
     return "?";
 }

@@ -41,8 +41,8 @@ TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
 }
 
 TEST(PictureTotals, ThePicturesComeInTheirDumpOrder) {
-    const char* order[] = {"portal",       "outside_house", "inside_house", "road",   "outside_tower",
-                           "inside_tower", "inside_cave",   "world_select", "tecknikus", "euraria",
+    const char* order[] = {"portal",       "outside_house", "inside_house", "road",       "outside_tower",
+                           "inside_tower", "inside_cave",   "world_select", "tecknikus",  "euraria",
                            "euraria_cave", "demror",        "finale",       "credits_art"};
     for (std::size_t i = 0; i < art::all_pictures().size(); ++i) EXPECT_EQ(art::all_pictures()[i]->id, order[i]);
 }

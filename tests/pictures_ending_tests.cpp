@@ -12,11 +12,12 @@
 #include "console/draw.h"
 #include "console/screen.h"
 #include "console/state.h"
-#include "replay/run_headless.h"
 #include "picture_checks.h"
+#include "replay/run_headless.h"
 
 namespace {
 
+using art::Segment;
 using picture_checks::draw_alone;
 using picture_checks::expect_objects;
 using picture_checks::expect_pixels;
@@ -24,7 +25,6 @@ using picture_checks::ObjectPlace;
 using picture_checks::pixel;
 using picture_checks::PixelFact;
 using picture_checks::rectangle_is_blank;
-using art::Segment;
 
 constexpr int screen_width_px = 640;
 constexpr int screen_height_px = 350;
@@ -91,65 +91,64 @@ TEST(EndingPictures, CountsKindsColoursAndSinglePointsAreThoseOfTheDescription) 
     picture_checks::expect_facts(art::finale,
                                  {76, 76, 0, 0, 2, {{1, 11}, {3, 17}, {7, 10}, {8, 22}, {9, 1}, {14, 15}}});
     picture_checks::expect_facts(
-        art::credits_art,
-        {68, 60, 0, 8, 2, {{1, 1}, {2, 9}, {3, 9}, {9, 9}, {10, 9}, {11, 9}, {12, 10}, {14, 12}}});
+        art::credits_art, {68, 60, 0, 8, 2, {{1, 1}, {2, 9}, {3, 9}, {9, 9}, {10, 9}, {11, 9}, {12, 10}, {14, 12}}});
 }
 
 TEST(EndingPictures, QuotedSegmentsStandAtTheirPlacesAndDirections) {
     using art::filled_box;
     using art::line;
     picture_checks::expect_quoted(art::demror, {
-        {1, {255, 346, 472, 269, art::dark_grey, line}},
-        {4, {311, 122, 514, 122, art::blue, line}},
-        {20, {80, 346, -11, 346, art::dark_grey, line}},
-        {28, {213, 220, 213, 241, art::red, line}},
-        {36, {213, 241, 220, 234, art::yellow, line}},
-        {41, {213, 241, 213, 234, art::red, line}},
-    });
+                                                   {1, {255, 346, 472, 269, art::dark_grey, line}},
+                                                   {4, {311, 122, 514, 122, art::blue, line}},
+                                                   {20, {80, 346, -11, 346, art::dark_grey, line}},
+                                                   {28, {213, 220, 213, 241, art::red, line}},
+                                                   {36, {213, 241, 220, 234, art::yellow, line}},
+                                                   {41, {213, 241, 213, 234, art::red, line}},
+                                               });
     picture_checks::expect_quoted(art::finale, {
-        {1, {640, 346, 388, 192, art::dark_grey, line}},
-        {8, {3, 3, 640, 3, art::dark_grey, line}},
-        {10, {640, 3, 640, 346, art::dark_grey, line}},
-        {13, {17, 17, 227, 115, art::blue, line}},
-        {62, {304, 136, 304, 136, art::yellow, line}},
-        {63, {290, 136, 297, 143, art::yellow, line}},
-    });
+                                                   {1, {640, 346, 388, 192, art::dark_grey, line}},
+                                                   {8, {3, 3, 640, 3, art::dark_grey, line}},
+                                                   {10, {640, 3, 640, 346, art::dark_grey, line}},
+                                                   {13, {17, 17, 227, 115, art::blue, line}},
+                                                   {62, {304, 136, 304, 136, art::yellow, line}},
+                                                   {63, {290, 136, 297, 143, art::yellow, line}},
+                                               });
     picture_checks::expect_quoted(art::credits_art, {
-        {1, {17, 241, 619, 346, art::blue, filled_box}},
-        {2, {605, 339, 31, 248, art::light_blue, filled_box}},
-        {3, {31, 248, 17, 241, art::light_blue, line}},
-        {11, {38, 255, 598, 332, art::cyan, filled_box}},
-        {47, {66, 283, 570, 304, art::yellow, filled_box}},
-        {59, {563, 297, 73, 290, art::light_red, filled_box}},
-    });
+                                                        {1, {17, 241, 619, 346, art::blue, filled_box}},
+                                                        {2, {605, 339, 31, 248, art::light_blue, filled_box}},
+                                                        {3, {31, 248, 17, 241, art::light_blue, line}},
+                                                        {11, {38, 255, 598, 332, art::cyan, filled_box}},
+                                                        {47, {66, 283, 570, 304, art::yellow, filled_box}},
+                                                        {59, {563, 297, 73, 290, art::light_red, filled_box}},
+                                                    });
 }
 
 TEST(EndingPictures, DemrorObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::demror, {
-        {"ground", 1, 2, 255, 269, 633, 346, {8}},
-        {"big stem", 3, 3, 409, 122, 409, 241, {8}},
-        {"big comb", 4, 13, 311, 38, 514, 122, {1}},
-        {"cave", 14, 23, -11, 164, 332, 346, {8}},
-        {"lamp", 24, 27, 206, 241, 220, 262, {8}},
-        {"light", 28, 41, 199, 213, 227, 241, {4, 14}},
-        {"middle stem and comb", 42, 48, 514, 136, 598, 255, {8, 1}},
-        {"small stem and comb", 49, 53, 458, 157, 486, 206, {8, 1}},
-    });
+                                    {"ground", 1, 2, 255, 269, 633, 346, {8}},
+                                    {"big stem", 3, 3, 409, 122, 409, 241, {8}},
+                                    {"big comb", 4, 13, 311, 38, 514, 122, {1}},
+                                    {"cave", 14, 23, -11, 164, 332, 346, {8}},
+                                    {"lamp", 24, 27, 206, 241, 220, 262, {8}},
+                                    {"light", 28, 41, 199, 213, 227, 241, {4, 14}},
+                                    {"middle stem and comb", 42, 48, 514, 136, 598, 255, {8, 1}},
+                                    {"small stem and comb", 49, 53, 458, 157, 486, 206, {8, 1}},
+                                });
 }
 
 TEST(EndingPictures, FinaleObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::finale, {
-        {"lower-right corner edge", 1, 1, 388, 192, 640, 346, {8}},
-        {"back wall", 2, 5, 241, 115, 388, 192, {1}},
-        {"lower-left and upper-left corner edges", 6, 7, -4, 3, 241, 353, {8}},
-        {"frame's top", 8, 8, 3, 3, 640, 3, {8}},
-        {"upper-right corner edge", 9, 9, 388, 3, 640, 115, {8}},
-        {"frame's right, bottom and left sides", 10, 12, 3, 3, 640, 346, {8}},
-        {"blue lines", 13, 17, 10, 17, 633, 332, {1}},
-        {"plinth", 18, 41, 262, 192, 367, 269, {7, 8}},
-        {"holder", 42, 61, 269, 136, 353, 241, {3, 1, 9}},
-        {"superpowerball", 62, 76, 290, 108, 332, 150, {14}},
-    });
+                                    {"lower-right corner edge", 1, 1, 388, 192, 640, 346, {8}},
+                                    {"back wall", 2, 5, 241, 115, 388, 192, {1}},
+                                    {"lower-left and upper-left corner edges", 6, 7, -4, 3, 241, 353, {8}},
+                                    {"frame's top", 8, 8, 3, 3, 640, 3, {8}},
+                                    {"upper-right corner edge", 9, 9, 388, 3, 640, 115, {8}},
+                                    {"frame's right, bottom and left sides", 10, 12, 3, 3, 640, 346, {8}},
+                                    {"blue lines", 13, 17, 10, 17, 633, 332, {1}},
+                                    {"plinth", 18, 41, 262, 192, 367, 269, {7, 8}},
+                                    {"holder", 42, 61, 269, 136, 353, 241, {3, 1, 9}},
+                                    {"superpowerball", 62, 76, 290, 108, 332, 150, {14}},
+                                });
 }
 
 TEST(EndingPictures, CreditsRingsEachFillThenBorderTheRingBeforeInTheirColour) {
@@ -254,8 +253,8 @@ TEST(EndingPictures, CreditsRingsShowAsBandsBorderedInTheNextRingsColour) {
     EXPECT_EQ(pixel(17, 241), art::light_blue) << "ring 1's corner, on the border in ring 2's colour";
     EXPECT_EQ(pixel(24, 293), art::blue) << "inside ring 1's band";
     EXPECT_EQ(pixel(73, 290), art::light_red) << "ring 8's corner";
-    constexpr int middle_row = 293;      // between the top and bottom diagonals
-    constexpr int middle_column = 318;   // between the left and right diagonals
+    constexpr int middle_row = 293;     // between the top and bottom diagonals
+    constexpr int middle_column = 318;  // between the left and right diagonals
     for (int x = 0; x < screen_width_px; ++x) {
         EXPECT_EQ(int{pixel(x, middle_row)}, int{bevelled_colour(x, middle_row)}) << "x = " << x;
     }

@@ -10,11 +10,12 @@
 #include "art/picture_tables.h"
 #include "console/screen.h"
 #include "console/state.h"
-#include "replay/run_headless.h"
 #include "picture_checks.h"
+#include "replay/run_headless.h"
 
 namespace {
 
+using art::Segment;
 using picture_checks::draw_alone;
 using picture_checks::expect_objects;
 using picture_checks::expect_pixels;
@@ -22,7 +23,6 @@ using picture_checks::ObjectPlace;
 using picture_checks::pixel;
 using picture_checks::PixelFact;
 using picture_checks::rectangle_is_blank;
-using art::Segment;
 
 constexpr int screen_width_px = 640;
 constexpr int screen_height_px = 350;
@@ -49,15 +49,20 @@ int count_colour(int left, int top, int right, int bottom, std::uint8_t colour) 
 }
 
 TEST(HomePictures, SegmentCountsKindsColoursAndSinglePointsAreFixed) {
-    picture_checks::expect_facts(art::portal, {96, 94, 0, 2, 19,
-                                               {{0, 2}, {1, 5}, {2, 11}, {3, 17}, {7, 7}, {8, 5}, {9, 14},
-                                                {10, 3}, {11, 6}, {14, 9}, {15, 17}}});
+    picture_checks::expect_facts(
+        art::portal,
+        {96,
+         94,
+         0,
+         2,
+         19,
+         {{0, 2}, {1, 5}, {2, 11}, {3, 17}, {7, 7}, {8, 5}, {9, 14}, {10, 3}, {11, 6}, {14, 9}, {15, 17}}});
     picture_checks::expect_facts(art::outside_house,
                                  {135, 133, 2, 0, 4, {{0, 8}, {1, 22}, {2, 13}, {6, 36}, {7, 28}, {8, 19}, {10, 9}}});
     picture_checks::expect_facts(art::inside_house,
                                  {52, 52, 0, 0, 2, {{0, 1}, {1, 1}, {2, 5}, {3, 15}, {6, 13}, {7, 12}, {14, 5}}});
-    picture_checks::expect_facts(art::road, {107, 107, 0, 0, 1,
-                                             {{1, 9}, {2, 19}, {3, 7}, {6, 17}, {7, 24}, {8, 24}, {9, 5}, {10, 2}}});
+    picture_checks::expect_facts(
+        art::road, {107, 107, 0, 0, 1, {{1, 9}, {2, 19}, {3, 7}, {6, 17}, {7, 24}, {8, 24}, {9, 5}, {10, 2}}});
 }
 
 TEST(HomePictures, EveryEndPointOfTheHomePicturesLiesOnTheScreen) {
@@ -74,54 +79,54 @@ TEST(HomePictures, FixedSegmentsStandAtTheirPlacesAndDirections) {
     using art::filled_box;
     using art::line;
     picture_checks::expect_quoted(art::portal, {
-        {1, {178, 283, 465, 283, art::green, line}},
-        {5, {395, 199, 465, 283, art::green, line}},
-        {20, {395, 199, 465, 283, art::black, line}},
-        {22, {479, 283, 395, 199, art::green, line}},
-        {25, {332, 73, 325, 45, art::cyan, filled_box}},
-        {26, {304, 45, 353, 45, art::green, filled_box}},
-    });
+                                                   {1, {178, 283, 465, 283, art::green, line}},
+                                                   {5, {395, 199, 465, 283, art::green, line}},
+                                                   {20, {395, 199, 465, 283, art::black, line}},
+                                                   {22, {479, 283, 395, 199, art::green, line}},
+                                                   {25, {332, 73, 325, 45, art::cyan, filled_box}},
+                                                   {26, {304, 45, 353, 45, art::green, filled_box}},
+                                               });
     picture_checks::expect_quoted(art::outside_house, {
-        {1, {59, 332, 248, 220, art::green, line}},
-        {7, {339, 220, 388, 143, art::dark_grey, art::box}},
-        {8, {437, 143, 486, 185, art::dark_grey, art::box}},
-        {27, {591, 10, 591, 52, art::black, line}},
-        {83, {73, 241, 73, 164, art::black, line}},
-        {135, {192, 164, 185, 164, art::blue, line}},
-    });
+                                                          {1, {59, 332, 248, 220, art::green, line}},
+                                                          {7, {339, 220, 388, 143, art::dark_grey, art::box}},
+                                                          {8, {437, 143, 486, 185, art::dark_grey, art::box}},
+                                                          {27, {591, 10, 591, 52, art::black, line}},
+                                                          {83, {73, 241, 73, 164, art::black, line}},
+                                                          {135, {192, 164, 185, 164, art::blue, line}},
+                                                      });
     picture_checks::expect_quoted(art::inside_house, {
-        {1, {10, 346, 10, 3, art::brown, line}},
-        {6, {199, 255, 409, 255, art::brown, line}},
-        {20, {283, 213, 346, 213, art::light_grey, line}},
-        {36, {430, 234, 430, 255, art::black, line}},
-        {37, {416, 241, 444, 255, art::blue, line}},
-        {52, {227, 304, 241, 304, art::green, line}},
-    });
+                                                         {1, {10, 346, 10, 3, art::brown, line}},
+                                                         {6, {199, 255, 409, 255, art::brown, line}},
+                                                         {20, {283, 213, 346, 213, art::light_grey, line}},
+                                                         {36, {430, 234, 430, 255, art::black, line}},
+                                                         {37, {416, 241, 444, 255, art::blue, line}},
+                                                         {52, {227, 304, 241, 304, art::green, line}},
+                                                     });
     picture_checks::expect_quoted(art::road, {
-        {1, {59, 346, 283, 115, art::green, line}},
-        {2, {283, 115, 3, 115, art::light_grey, line}},
-        {16, {283, 115, 297, 101, art::green, line}},
-        {62, {556, 318, 556, 318, art::brown, line}},
-        {74, {129, 87, 213, 87, art::brown, line}},
-        {87, {52, 66, 52, 31, art::blue, line}},
-    });
+                                                 {1, {59, 346, 283, 115, art::green, line}},
+                                                 {2, {283, 115, 3, 115, art::light_grey, line}},
+                                                 {16, {283, 115, 297, 101, art::green, line}},
+                                                 {62, {556, 318, 556, 318, art::brown, line}},
+                                                 {74, {129, 87, 213, 87, art::brown, line}},
+                                                 {87, {52, 66, 52, 31, art::blue, line}},
+                                             });
 }
 
 TEST(HomePictures, PortalObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::portal, {
-        {"platform", 1, 5, 157, 199, 465, 283, {2}},
-        {"doorway", 6, 17, 262, 73, 395, 199, {7, 8}},
-        {"light-green strokes", 18, 19, 178, 199, 479, 283, {10}, false},
-        {"platform widened", 20, 24, 388, 199, 479, 283, {0, 2, 10}},
-        {"post and bar", 25, 26, 304, 45, 353, 73, {3, 2}},
-        {"green rays", 27, 29, 304, 24, 353, 59, {2}, false},
-        {"yellow star", 30, 38, 304, 24, 353, 59, {14}},
-        {"sparkles", 39, 55, 283, 94, 374, 192, {15}},
-        {"feet and shafts", 56, 71, 115, 192, 528, 283, {3}},
-        {"blue lines", 72, 76, 129, 199, 514, 276, {1}},
-        {"lamps", 77, 90, 115, 143, 528, 192, {9}},
-        {"highlights", 91, 96, 122, 150, 493, 185, {11}},
-    });
+                                    {"platform", 1, 5, 157, 199, 465, 283, {2}},
+                                    {"doorway", 6, 17, 262, 73, 395, 199, {7, 8}},
+                                    {"light-green strokes", 18, 19, 178, 199, 479, 283, {10}, false},
+                                    {"platform widened", 20, 24, 388, 199, 479, 283, {0, 2, 10}},
+                                    {"post and bar", 25, 26, 304, 45, 353, 73, {3, 2}},
+                                    {"green rays", 27, 29, 304, 24, 353, 59, {2}, false},
+                                    {"yellow star", 30, 38, 304, 24, 353, 59, {14}},
+                                    {"sparkles", 39, 55, 283, 94, 374, 192, {15}},
+                                    {"feet and shafts", 56, 71, 115, 192, 528, 283, {3}},
+                                    {"blue lines", 72, 76, 129, 199, 514, 276, {1}},
+                                    {"lamps", 77, 90, 115, 143, 528, 192, {9}},
+                                    {"highlights", 91, 96, 122, 150, 493, 185, {11}},
+                                });
 }
 
 TEST(HomePictures, PortalRecolouringDrawsOverTheSameEndPoints) {
@@ -147,22 +152,22 @@ TEST(HomePictures, PortalRecolouringDrawsOverTheSameEndPoints) {
 
 TEST(HomePictures, PortalErasedStrokesLeaveNoTraceAndTheirReplacementsShow) {
     expect_pixels(art::portal, {
-        {465, 283, art::green, "blacked by segment 20, drawn again by segment 21"},
-        {479, 283, art::cyan, "the right pillar's foot is drawn after the new corner"},
-        {472, 283, art::green, "the bottom edge drawn on to x = 479"},
-        {412, 219, art::black, "the first right side"},
-        {430, 241, art::black, "the first right side"},
-        {437, 241, art::green, "the new right side"},
-        {395, 199, art::green, "the new right side's top end"},
-        {416, 241, art::black, "the first right-hand stroke"},
-        {423, 241, art::light_green, "its replacement"},
-        {388, 206, art::light_green, "the end the two strokes share"},
-        {325, 73, art::cyan, "the post's corners given as (332,73)-(325,45)"},
-        {332, 60, art::cyan, "the post below the star"},
-        {324, 73, art::light_grey, "the doorway's top beside the post"},
-        {333, 73, art::light_grey, "the doorway's top beside the post"},
-        {346, 73, art::light_grey, "the point drawn on its own"},
-    });
+                                   {465, 283, art::green, "blacked by segment 20, drawn again by segment 21"},
+                                   {479, 283, art::cyan, "the right pillar's foot is drawn after the new corner"},
+                                   {472, 283, art::green, "the bottom edge drawn on to x = 479"},
+                                   {412, 219, art::black, "the first right side"},
+                                   {430, 241, art::black, "the first right side"},
+                                   {437, 241, art::green, "the new right side"},
+                                   {395, 199, art::green, "the new right side's top end"},
+                                   {416, 241, art::black, "the first right-hand stroke"},
+                                   {423, 241, art::light_green, "its replacement"},
+                                   {388, 206, art::light_green, "the end the two strokes share"},
+                                   {325, 73, art::cyan, "the post's corners given as (332,73)-(325,45)"},
+                                   {332, 60, art::cyan, "the post below the star"},
+                                   {324, 73, art::light_grey, "the doorway's top beside the post"},
+                                   {333, 73, art::light_grey, "the doorway's top beside the post"},
+                                   {346, 73, art::light_grey, "the point drawn on its own"},
+                               });
     // The one-pixel bar and the green rays are covered exactly by the yellow strokes.
     EXPECT_EQ(count_colour(304, 24, 353, 59, art::green), 0);
     EXPECT_EQ(count_colour(304, 45, 353, 45, art::yellow), 50);
@@ -192,29 +197,29 @@ TEST(HomePictures, PortalLeavesTheTitleRowsAndTheMessageCellsBlank) {
 
 TEST(HomePictures, OutsideHouseObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::outside_house, {
-        {"lawn", 1, 6, 59, 220, 633, 332, {2, 10}},
-        {"door", 7, 7, 339, 143, 388, 220, {8}},
-        {"front window", 8, 8, 437, 143, 486, 185, {8}},
-        {"door handle", 9, 9, 346, 178, 353, 185, {7}},
-        {"window bars", 10, 12, 437, 143, 486, 185, {7}},
-        {"front wall", 13, 16, 283, 94, 500, 220, {8}},
-        {"side wall", 17, 21, 500, 24, 591, 220, {8}},
-        {"stub", 22, 22, 283, 94, 290, 94, {8}},
-        {"roof", 23, 26, 283, 10, 591, 94, {8}},
-        {"cut of the side wall's edge", 27, 27, 591, 10, 591, 52, {0}},
-        {"roof highlights", 28, 30, 304, 17, 528, 87, {7}},
-        {"side window", 31, 42, 514, 80, 570, 150, {7, 0}},
-        {"side-wall highlight", 43, 44, 514, 66, 584, 199, {7}},
-        {"tree stand", 45, 49, 45, 255, 122, 269, {6}},
-        {"trunk", 50, 52, 73, 136, 101, 255, {6}},
-        {"branches", 53, 75, 24, 73, 136, 164, {6}},
-        {"seven green strokes", 76, 82, 24, 73, 143, 178, {2}, false},
-        {"trunk rework", 83, 91, 73, 164, 101, 255, {0, 6}},
-        {"two green strokes", 92, 93, 24, 73, 143, 178, {2}, false},
-        {"light-green strokes", 94, 100, 24, 73, 143, 178, {10}, false},
-        {"well", 101, 113, 171, 157, 241, 199, {7, 8}},
-        {"grating, bar and points", 114, 135, 178, 157, 234, 192, {1}},
-    });
+                                           {"lawn", 1, 6, 59, 220, 633, 332, {2, 10}},
+                                           {"door", 7, 7, 339, 143, 388, 220, {8}},
+                                           {"front window", 8, 8, 437, 143, 486, 185, {8}},
+                                           {"door handle", 9, 9, 346, 178, 353, 185, {7}},
+                                           {"window bars", 10, 12, 437, 143, 486, 185, {7}},
+                                           {"front wall", 13, 16, 283, 94, 500, 220, {8}},
+                                           {"side wall", 17, 21, 500, 24, 591, 220, {8}},
+                                           {"stub", 22, 22, 283, 94, 290, 94, {8}},
+                                           {"roof", 23, 26, 283, 10, 591, 94, {8}},
+                                           {"cut of the side wall's edge", 27, 27, 591, 10, 591, 52, {0}},
+                                           {"roof highlights", 28, 30, 304, 17, 528, 87, {7}},
+                                           {"side window", 31, 42, 514, 80, 570, 150, {7, 0}},
+                                           {"side-wall highlight", 43, 44, 514, 66, 584, 199, {7}},
+                                           {"tree stand", 45, 49, 45, 255, 122, 269, {6}},
+                                           {"trunk", 50, 52, 73, 136, 101, 255, {6}},
+                                           {"branches", 53, 75, 24, 73, 136, 164, {6}},
+                                           {"seven green strokes", 76, 82, 24, 73, 143, 178, {2}, false},
+                                           {"trunk rework", 83, 91, 73, 164, 101, 255, {0, 6}},
+                                           {"two green strokes", 92, 93, 24, 73, 143, 178, {2}, false},
+                                           {"light-green strokes", 94, 100, 24, 73, 143, 178, {10}, false},
+                                           {"well", 101, 113, 171, 157, 241, 199, {7, 8}},
+                                           {"grating, bar and points", 114, 135, 178, 157, 234, 192, {1}},
+                                       });
     // Together the foliage strokes span the crown.
     int left = screen_width_px, top = screen_height_px, right = -1, bottom = -1;
     for (int n = 76; n <= 100; ++n) {
@@ -246,16 +251,17 @@ TEST(HomePictures, OutsideHouseTrunkIsNarrowedBelowTheSteps) {
 }
 
 TEST(HomePictures, OutsideHouseSideWallEdgeIsCutBackToTheEave) {
-    expect_pixels(art::outside_house, {
-        {591, 24, art::black, "the edge was first drawn up to y = 24"},
-        {591, 40, art::black, "cut back"},
-        {591, 52, art::black, "the corner where eave and gable meet the edge"},
-        {591, 53, art::dark_grey, "the edge's top end"},
-        {591, 171, art::dark_grey, "the edge's foot on the wall's bottom"},
-        {528, 101, art::light_grey, "the side window's corner stays"},
-        {528, 104, art::light_grey, "the side window's left edge stays"},
-        {521, 108, art::black, "the second top stroke's end beyond the left edge is cut"},
-    });
+    expect_pixels(art::outside_house,
+                  {
+                      {591, 24, art::black, "the edge was first drawn up to y = 24"},
+                      {591, 40, art::black, "cut back"},
+                      {591, 52, art::black, "the corner where eave and gable meet the edge"},
+                      {591, 53, art::dark_grey, "the edge's top end"},
+                      {591, 171, art::dark_grey, "the edge's foot on the wall's bottom"},
+                      {528, 101, art::light_grey, "the side window's corner stays"},
+                      {528, 104, art::light_grey, "the side window's left edge stays"},
+                      {521, 108, art::black, "the second top stroke's end beyond the left edge is cut"},
+                  });
 }
 
 TEST(HomePictures, OutsideHouseLeavesTheMenuAndMessageCellsBlank) {
@@ -267,16 +273,16 @@ TEST(HomePictures, OutsideHouseLeavesTheMenuAndMessageCellsBlank) {
 
 TEST(HomePictures, InsideHouseObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::inside_house, {
-        {"frame", 1, 4, 10, 3, 633, 346, {6}},
-        {"back wall and room edges", 5, 13, 10, 3, 633, 346, {6}},
-        {"door and handle", 14, 19, 80, 199, 122, 311, {7}},
-        {"window", 20, 25, 283, 164, 346, 213, {7}},
-        {"table", 26, 35, 388, 234, 500, 290, {3}},
-        {"cut of the back wall's edge", 36, 36, 430, 234, 430, 255, {0}},
-        {"thing on the table", 37, 37, 416, 241, 444, 255, {1}},
-        {"painting", 38, 47, 150, 199, 185, 234, {2, 14, 3}},
-        {"paper", 48, 52, 206, 297, 255, 311, {3, 2}},
-    });
+                                          {"frame", 1, 4, 10, 3, 633, 346, {6}},
+                                          {"back wall and room edges", 5, 13, 10, 3, 633, 346, {6}},
+                                          {"door and handle", 14, 19, 80, 199, 122, 311, {7}},
+                                          {"window", 20, 25, 283, 164, 346, 213, {7}},
+                                          {"table", 26, 35, 388, 234, 500, 290, {3}},
+                                          {"cut of the back wall's edge", 36, 36, 430, 234, 430, 255, {0}},
+                                          {"thing on the table", 37, 37, 416, 241, 444, 255, {1}},
+                                          {"painting", 38, 47, 150, 199, 185, 234, {2, 14, 3}},
+                                          {"paper", 48, 52, 206, 297, 255, 311, {3, 2}},
+                                      });
     // The back wall's own lines span exactly its rectangle.
     int left = screen_width_px, top = screen_height_px, right = -1, bottom = -1;
     for (int n = 5; n <= 13; ++n) {
@@ -296,56 +302,58 @@ TEST(HomePictures, InsideHouseObjectsComeInOrderWhereTheyStand) {
 }
 
 TEST(HomePictures, InsideHouseTableHidesTheBackWallsEdge) {
-    expect_pixels(art::inside_house, {
-        {430, 234, art::black, "the table top's back corner, under the colour-0 cut"},
-        {430, 255, art::black, "the floor's back corner, under the colour-0 cut"},
-        {430, 233, art::brown, "the back wall's right edge ends here"},
-        {429, 234, art::cyan, "the table top's back edge"},
-        {420, 255, art::brown, "the floor's back edge"},
-        {429, 255, art::cyan, "the table top's left side crosses the floor's back edge"},
-        {530, 300, art::brown, "the room edge from the floor's back corner"},
-        {94, 269, art::light_grey, "the door handle's point"},
-        {171, 220, art::yellow, "the painted house's point"},
-    });
+    expect_pixels(art::inside_house,
+                  {
+                      {430, 234, art::black, "the table top's back corner, under the colour-0 cut"},
+                      {430, 255, art::black, "the floor's back corner, under the colour-0 cut"},
+                      {430, 233, art::brown, "the back wall's right edge ends here"},
+                      {429, 234, art::cyan, "the table top's back edge"},
+                      {420, 255, art::brown, "the floor's back edge"},
+                      {429, 255, art::cyan, "the table top's left side crosses the floor's back edge"},
+                      {530, 300, art::brown, "the room edge from the floor's back corner"},
+                      {94, 269, art::light_grey, "the door handle's point"},
+                      {171, 220, art::yellow, "the painted house's point"},
+                  });
     for (int y = 234; y <= 255; ++y) EXPECT_NE(pixel(430, y), art::brown) << "y = " << y;
 }
 
 TEST(HomePictures, RoadObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::road, {
-        {"left outer edge", 1, 1, 59, 115, 283, 346, {2}},
-        {"horizon", 2, 3, 3, 115, 633, 115, {7}},
-        {"right outer edge", 4, 4, 283, 115, 472, 346, {2}},
-        {"right inner edge", 5, 5, 283, 129, 451, 346, {10}},
-        {"back ridge line", 6, 15, 185, 24, 633, 115, {8}},
-        {"path", 16, 19, 283, 59, 304, 115, {2}},
-        {"front ridge line", 20, 30, 206, 31, 633, 108, {7}},
-        {"left inner edge", 31, 31, 80, 129, 283, 346, {10}},
-        {"rock", 32, 44, 38, 143, 164, 199, {7, 8}},
-        {"stub and centre line", 45, 46, 276, 115, 283, 346, {8, 2}},
-        {"trees", 47, 61, 479, 150, 528, 206, {6, 2}},
-        {"point", 62, 62, 556, 318, 556, 318, {6}},
-        {"mound", 63, 65, 514, 94, 549, 115, {8}},
-        {"left mountain", 66, 73, 3, 45, 143, 115, {8, 7}},
-        {"bridge", 74, 86, 122, 80, 227, 87, {6}},
-        {"wizard's tower", 87, 107, 45, 3, 73, 66, {1, 9, 3}},
-    });
+                                  {"left outer edge", 1, 1, 59, 115, 283, 346, {2}},
+                                  {"horizon", 2, 3, 3, 115, 633, 115, {7}},
+                                  {"right outer edge", 4, 4, 283, 115, 472, 346, {2}},
+                                  {"right inner edge", 5, 5, 283, 129, 451, 346, {10}},
+                                  {"back ridge line", 6, 15, 185, 24, 633, 115, {8}},
+                                  {"path", 16, 19, 283, 59, 304, 115, {2}},
+                                  {"front ridge line", 20, 30, 206, 31, 633, 108, {7}},
+                                  {"left inner edge", 31, 31, 80, 129, 283, 346, {10}},
+                                  {"rock", 32, 44, 38, 143, 164, 199, {7, 8}},
+                                  {"stub and centre line", 45, 46, 276, 115, 283, 346, {8, 2}},
+                                  {"trees", 47, 61, 479, 150, 528, 206, {6, 2}},
+                                  {"point", 62, 62, 556, 318, 556, 318, {6}},
+                                  {"mound", 63, 65, 514, 94, 549, 115, {8}},
+                                  {"left mountain", 66, 73, 3, 45, 143, 115, {8, 7}},
+                                  {"bridge", 74, 86, 122, 80, 227, 87, {6}},
+                                  {"wizard's tower", 87, 107, 45, 3, 73, 66, {1, 9, 3}},
+                              });
 }
 
 TEST(HomePictures, RoadDrawsTheTowerInFullAndItsOnePoint) {
-    expect_pixels(art::road, {
-        {556, 318, art::brown, "the only single point"},
-        {52, 45, art::blue, "tower shaft"},
-        {66, 45, art::blue, "tower shaft"},
-        {59, 40, art::light_blue, "tower centre line"},
-        {59, 3, art::cyan, "cyan stroke over the head's top"},
-        {73, 13, art::blue, "the head's right side, beside the title's cells"},
-        {59, 66, art::dark_grey, "the left mountain's top between the shaft's cyan feet strokes"},
-        {283, 115, art::green, "the road's vanishing point on the horizon"},
-        {3, 115, art::light_grey, "horizon"},
-        {633, 115, art::light_grey, "horizon"},
-        {276, 346, art::dark_grey, "stub at the centre line's foot"},
-        {283, 346, art::green, "centre line drawn after the stub"},
-    });
+    expect_pixels(art::road,
+                  {
+                      {556, 318, art::brown, "the only single point"},
+                      {52, 45, art::blue, "tower shaft"},
+                      {66, 45, art::blue, "tower shaft"},
+                      {59, 40, art::light_blue, "tower centre line"},
+                      {59, 3, art::cyan, "cyan stroke over the head's top"},
+                      {73, 13, art::blue, "the head's right side, beside the title's cells"},
+                      {59, 66, art::dark_grey, "the left mountain's top between the shaft's cyan feet strokes"},
+                      {283, 115, art::green, "the road's vanishing point on the horizon"},
+                      {3, 115, art::light_grey, "horizon"},
+                      {633, 115, art::light_grey, "horizon"},
+                      {276, 346, art::dark_grey, "stub at the centre line's foot"},
+                      {283, 346, art::green, "centre line drawn after the stub"},
+                  });
     // No other brown single pixel: the point stands alone.
     EXPECT_EQ(count_colour(549, 311, 563, 325, art::brown), 1);
 }

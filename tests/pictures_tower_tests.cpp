@@ -8,8 +8,8 @@
 #include "art/picture_tables.h"
 #include "console/screen.h"
 #include "console/state.h"
-#include "replay/run_headless.h"
 #include "picture_checks.h"
+#include "replay/run_headless.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ TEST(TowerPictures, CountsKindsColoursAndPointsAreThoseOfEachPicture) {
         {art::outside_tower, {73, 73, 0, 0, 5, {{1, 2}, {2, 23}, {4, 1}, {6, 12}, {7, 9}, {8, 8}, {9, 1}, {10, 17}}}},
         {art::inside_tower, {48, 48, 0, 0, 3, {{2, 7}, {3, 15}, {6, 4}, {7, 11}, {8, 7}, {9, 4}}}},
         {art::inside_cave, {43, 43, 0, 0, 3, {{1, 2}, {3, 1}, {7, 5}, {8, 34}, {9, 1}}}},
-        {art::world_select,
-         {199, 199, 0, 0, 5, {{1, 24}, {2, 35}, {3, 8}, {4, 6}, {6, 8}, {7, 49}, {8, 65}, {10, 4}}}},
+        {art::world_select, {199, 199, 0, 0, 5, {{1, 24}, {2, 35}, {3, 8}, {4, 6}, {6, 8}, {7, 49}, {8, 65}, {10, 4}}}},
     };
     for (const auto& c : cases) picture_checks::expect_facts(c.picture, c.facts);
 }
@@ -84,32 +83,32 @@ TEST(TowerPictures, ObjectsComeInTheirOrderInTheirOwnColours) {
         int last;
         C colours;
     } runs[] = {
-        {art::outside_tower, 1, 17, C{7, 8}},      // walls and inner wall lines
-        {art::outside_tower, 18, 29, C{6}},        // door, handle, door window
-        {art::outside_tower, 30, 31, C{1}},        // glass
-        {art::outside_tower, 32, 32, C{9}},        // glass
-        {art::outside_tower, 33, 72, C{2, 10}},    // the two marbles on their stands
-        {art::outside_tower, 73, 73, C{4}},        // lintel
-        {art::inside_tower, 1, 11, C{7, 8}},       // room
-        {art::inside_tower, 12, 18, C{3}},         // table
-        {art::inside_tower, 19, 25, C{2}},         // green marble
-        {art::inside_tower, 26, 32, C{3}},         // cyan marble
-        {art::inside_tower, 33, 36, C{6}},         // trapdoor
-        {art::inside_tower, 37, 43, C{7}},         // stairs and points
-        {art::inside_tower, 44, 48, C{9, 3}},      // window
-        {art::inside_cave, 1, 11, C{8}},           // arch and floor edges
-        {art::inside_cave, 12, 16, C{7}},          // light
-        {art::inside_cave, 17, 39, C{8}},          // dark strokes, wall and ceiling, crack, ribs, panel
-        {art::inside_cave, 40, 43, C{3, 1, 9}},    // blue lines
-        {art::world_select, 1, 52, C{7, 8}},       // frames
-        {art::world_select, 53, 56, C{1}},         // digit 1 and arrow
-        {art::world_select, 57, 64, C{2}},         // digit 2 and arrow
-        {art::world_select, 65, 72, C{3}},         // digit 3 and arrow
-        {art::world_select, 73, 78, C{4}},         // digit 4 and arrow
+        {art::outside_tower, 1, 17, C{7, 8}},                // walls and inner wall lines
+        {art::outside_tower, 18, 29, C{6}},                  // door, handle, door window
+        {art::outside_tower, 30, 31, C{1}},                  // glass
+        {art::outside_tower, 32, 32, C{9}},                  // glass
+        {art::outside_tower, 33, 72, C{2, 10}},              // the two marbles on their stands
+        {art::outside_tower, 73, 73, C{4}},                  // lintel
+        {art::inside_tower, 1, 11, C{7, 8}},                 // room
+        {art::inside_tower, 12, 18, C{3}},                   // table
+        {art::inside_tower, 19, 25, C{2}},                   // green marble
+        {art::inside_tower, 26, 32, C{3}},                   // cyan marble
+        {art::inside_tower, 33, 36, C{6}},                   // trapdoor
+        {art::inside_tower, 37, 43, C{7}},                   // stairs and points
+        {art::inside_tower, 44, 48, C{9, 3}},                // window
+        {art::inside_cave, 1, 11, C{8}},                     // arch and floor edges
+        {art::inside_cave, 12, 16, C{7}},                    // light
+        {art::inside_cave, 17, 39, C{8}},                    // dark strokes, wall and ceiling, crack, ribs, panel
+        {art::inside_cave, 40, 43, C{3, 1, 9}},              // blue lines
+        {art::world_select, 1, 52, C{7, 8}},                 // frames
+        {art::world_select, 53, 56, C{1}},                   // digit 1 and arrow
+        {art::world_select, 57, 64, C{2}},                   // digit 2 and arrow
+        {art::world_select, 65, 72, C{3}},                   // digit 3 and arrow
+        {art::world_select, 73, 78, C{4}},                   // digit 4 and arrow
         {art::world_select, 79, 103, C{2, 7, 6, 10, 8, 1}},  // home world
-        {art::world_select, 104, 131, C{7, 8}},    // metal world
+        {art::world_select, 104, 131, C{7, 8}},              // metal world
         {art::world_select, 132, 180, C{2, 6, 8, 7, 1}},     // nature world
-        {art::world_select, 181, 199, C{8, 1}},    // dark world
+        {art::world_select, 181, 199, C{8, 1}},              // dark world
     };
     for (const auto& run : runs) {
         for (int n = run.first; n <= run.last; ++n) {

@@ -72,9 +72,12 @@ TEST(ReplayFailures, EachConditionGivesItsStatusAndOneLineSayingWhy) {
         {"read-error", "{tool} /proc/self/mem", 2, "velmirath-replay: cannot read /proc/self/mem: "},
         {"trace-on-full-disk", "{tool} short.script >/dev/full", 1, "velmirath-replay: cannot write the trace"},
         {"trace-on-closed-stdout", "{tool} short.script >&-", 1, "velmirath-replay: cannot write the trace"},
-        {"trace-reader-gone", "trap \"\" PIPE; { sleep 0.3; cat short.script; } | {tool} - | { exec <&-; sleep 1; };"
-                              " exit ${PIPESTATUS[1]}", 1, "velmirath-replay: cannot write the trace"},
-        {"pictures-on-full-disk", "{tool} --dump-pictures >/dev/full", 1, "velmirath-replay: cannot write the pictures"},
+        {"trace-reader-gone",
+         "trap \"\" PIPE; { sleep 0.3; cat short.script; } | {tool} - | { exec <&-; sleep 1; };"
+         " exit ${PIPESTATUS[1]}",
+         1, "velmirath-replay: cannot write the trace"},
+        {"pictures-on-full-disk", "{tool} --dump-pictures >/dev/full", 1,
+         "velmirath-replay: cannot write the pictures"},
         {"help-on-full-disk", "{tool} --help >/dev/full", 1, "velmirath-replay: cannot write the usage"},
         {"game-help-on-full-disk", "{game} --help >/dev/full", 1, "velmirath: cannot write to standard output"},
         {"game-version-on-closed-stdout", "{game} --version >&-", 1, "velmirath: cannot write to standard output"},
@@ -84,8 +87,10 @@ TEST(ReplayFailures, EachConditionGivesItsStatusAndOneLineSayingWhy) {
          "velmirath-replay: cannot write snapshots into short.script: Not a directory"},
         {"snap-dir-empty", "{tool} --snap-dir \"\" snaps.script", 2, "velmirath-replay: --snap-dir needs a folder",
          true},
-        {"wait-beyond-the-clock", "echo \"wait 9300000000000\" | {tool} -", 2, "velmirath-replay: standard input: line 1: wait needs"},
-        {"wait-of-13-digits", "echo \"wait 10000000000000\" | {tool} -", 2, "velmirath-replay: standard input: line 1: wait needs"},
+        {"wait-beyond-the-clock", "echo \"wait 9300000000000\" | {tool} -", 2,
+         "velmirath-replay: standard input: line 1: wait needs"},
+        {"wait-of-13-digits", "echo \"wait 10000000000000\" | {tool} -", 2,
+         "velmirath-replay: standard input: line 1: wait needs"},
         {"waits-adding-up", "printf \"wait 4000000\\nwait 4000000\\n\" | {tool} -", 2,
          "velmirath-replay: standard input: line 2: the waits add up"},
         {"escape-in-a-key", "printf \"keys \\033[31m\\n\" | {tool} -", 2,
@@ -99,7 +104,8 @@ TEST(ReplayFailures, EachConditionGivesItsStatusAndOneLineSayingWhy) {
         const Outcome outcome = run_case(c.name, c.command);
         EXPECT_EQ(outcome.status, c.status) << c.name << "\n" << outcome.standard_error;
         EXPECT_EQ(outcome.standard_error.rfind(c.message_start, 0), 0U) << c.name << "\n" << outcome.standard_error;
-        EXPECT_EQ(count_lines(outcome.standard_error), c.with_usage ? 4U : 1U) << c.name << "\n" << outcome.standard_error;
+        EXPECT_EQ(count_lines(outcome.standard_error), c.with_usage ? 4U : 1U) << c.name << "\n"
+                                                                               << outcome.standard_error;
     }
 }
 

@@ -105,7 +105,8 @@ TEST(ReplayTool, DumpsEverySegmentOfEveryPicture) {
 
 TEST(ReplayTool, SnapshotsWriteTheScreenAsPng) {
     const std::string dir = ::testing::TempDir();
-    const ToolRun run = replay("--snap-dir " + dir + " " + temp_script("snap.script", "snap logo\nsnap-at-exit last\n"));
+    const ToolRun run =
+        replay("--snap-dir " + dir + " " + temp_script("snap.script", "snap logo\nsnap-at-exit last\n"));
     EXPECT_EQ(run.status, 3);
     for (const char* name : {"logo.png", "last.png"}) {
         std::ifstream png(dir + name, std::ios::binary);

@@ -36,9 +36,9 @@ SDL_Event text(const char* utf8) {
 
 std::string describe(const KeyPress& press) {
     static const char* const names[] = {
-        "Character", "Enter",    "Backspace", "Tab",      "Esc",     "Del",     "Ins",
-        "Home",      "End",      "Left",      "Right",    "Up",      "Down",    "CtrlLeft",
-        "CtrlRight", "CtrlHome", "CtrlEnd",   "CtrlC",    "Modifier", "Function",
+        "Character", "Enter",    "Backspace", "Tab",   "Esc",      "Del",      "Ins",
+        "Home",      "End",      "Left",      "Right", "Up",       "Down",     "CtrlLeft",
+        "CtrlRight", "CtrlHome", "CtrlEnd",   "CtrlC", "Modifier", "Function",
     };
     if (press.key == Key::Character) return std::string("'") + press.character + "'";
     return names[static_cast<int>(press.key)];
@@ -63,25 +63,44 @@ TEST(SdlKeys, EditingAndOtherKeysWithoutACharacterArePressedOnceAtTheKeyDown) {
         const char* press;
     };
     const Case cases[] = {
-        {SDLK_RETURN, KMOD_NONE, "Enter"},         {SDLK_KP_ENTER, KMOD_NONE, "Enter"},
-        {SDLK_BACKSPACE, KMOD_NONE, "Backspace"},  {SDLK_TAB, KMOD_NONE, "Tab"},
-        {SDLK_ESCAPE, KMOD_NONE, "Esc"},           {SDLK_DELETE, KMOD_NONE, "Del"},
-        {SDLK_INSERT, KMOD_NONE, "Ins"},           {SDLK_HOME, KMOD_NONE, "Home"},
-        {SDLK_END, KMOD_NONE, "End"},              {SDLK_LEFT, KMOD_NONE, "Left"},
-        {SDLK_RIGHT, KMOD_NONE, "Right"},          {SDLK_UP, KMOD_NONE, "Up"},
-        {SDLK_DOWN, KMOD_NONE, "Down"},            {SDLK_LEFT, KMOD_LCTRL, "CtrlLeft"},
-        {SDLK_RIGHT, KMOD_RCTRL, "CtrlRight"},     {SDLK_HOME, KMOD_LCTRL, "CtrlHome"},
-        {SDLK_END, KMOD_LCTRL, "CtrlEnd"},         {SDLK_UP, KMOD_LCTRL, "Up"},
-        {SDLK_c, KMOD_LCTRL, "CtrlC"},             {SDLK_c, KMOD_RCTRL | KMOD_SHIFT, "CtrlC"},
-        {SDLK_PAUSE, KMOD_LCTRL, "CtrlC"},         {SDLK_a, KMOD_LCTRL, "Function"},
-        {SDLK_F1, KMOD_NONE, "Function"},          {SDLK_F10, KMOD_NONE, "Function"},
-        {SDLK_F12, KMOD_NONE, "Function"},         {SDLK_PAGEUP, KMOD_NONE, "Function"},
-        {SDLK_PRINTSCREEN, KMOD_NONE, "Function"}, {SDLK_PAUSE, KMOD_NONE, "Function"},
-        {SDLK_LSHIFT, KMOD_NONE, "Modifier"},      {SDLK_RSHIFT, KMOD_LSHIFT, "Modifier"},
-        {SDLK_LCTRL, KMOD_NONE, "Modifier"},       {SDLK_RCTRL, KMOD_NONE, "Modifier"},
-        {SDLK_LALT, KMOD_NONE, "Modifier"},        {SDLK_RALT, KMOD_NONE, "Modifier"},
-        {SDLK_LGUI, KMOD_NONE, "Modifier"},        {SDLK_RGUI, KMOD_NONE, "Modifier"},
-        {SDLK_MODE, KMOD_NONE, "Modifier"},        {SDLK_CAPSLOCK, KMOD_NONE, "Modifier"},
+        {SDLK_RETURN, KMOD_NONE, "Enter"},
+        {SDLK_KP_ENTER, KMOD_NONE, "Enter"},
+        {SDLK_BACKSPACE, KMOD_NONE, "Backspace"},
+        {SDLK_TAB, KMOD_NONE, "Tab"},
+        {SDLK_ESCAPE, KMOD_NONE, "Esc"},
+        {SDLK_DELETE, KMOD_NONE, "Del"},
+        {SDLK_INSERT, KMOD_NONE, "Ins"},
+        {SDLK_HOME, KMOD_NONE, "Home"},
+        {SDLK_END, KMOD_NONE, "End"},
+        {SDLK_LEFT, KMOD_NONE, "Left"},
+        {SDLK_RIGHT, KMOD_NONE, "Right"},
+        {SDLK_UP, KMOD_NONE, "Up"},
+        {SDLK_DOWN, KMOD_NONE, "Down"},
+        {SDLK_LEFT, KMOD_LCTRL, "CtrlLeft"},
+        {SDLK_RIGHT, KMOD_RCTRL, "CtrlRight"},
+        {SDLK_HOME, KMOD_LCTRL, "CtrlHome"},
+        {SDLK_END, KMOD_LCTRL, "CtrlEnd"},
+        {SDLK_UP, KMOD_LCTRL, "Up"},
+        {SDLK_c, KMOD_LCTRL, "CtrlC"},
+        {SDLK_c, KMOD_RCTRL | KMOD_SHIFT, "CtrlC"},
+        {SDLK_PAUSE, KMOD_LCTRL, "CtrlC"},
+        {SDLK_a, KMOD_LCTRL, "Function"},
+        {SDLK_F1, KMOD_NONE, "Function"},
+        {SDLK_F10, KMOD_NONE, "Function"},
+        {SDLK_F12, KMOD_NONE, "Function"},
+        {SDLK_PAGEUP, KMOD_NONE, "Function"},
+        {SDLK_PRINTSCREEN, KMOD_NONE, "Function"},
+        {SDLK_PAUSE, KMOD_NONE, "Function"},
+        {SDLK_LSHIFT, KMOD_NONE, "Modifier"},
+        {SDLK_RSHIFT, KMOD_LSHIFT, "Modifier"},
+        {SDLK_LCTRL, KMOD_NONE, "Modifier"},
+        {SDLK_RCTRL, KMOD_NONE, "Modifier"},
+        {SDLK_LALT, KMOD_NONE, "Modifier"},
+        {SDLK_RALT, KMOD_NONE, "Modifier"},
+        {SDLK_LGUI, KMOD_NONE, "Modifier"},
+        {SDLK_RGUI, KMOD_NONE, "Modifier"},
+        {SDLK_MODE, KMOD_NONE, "Modifier"},
+        {SDLK_CAPSLOCK, KMOD_NONE, "Modifier"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "keycode " << c.sym << " mod " << c.mod);
@@ -101,8 +120,8 @@ TEST(SdlKeys, ACharacterKeyIsOnePressOfTheCharacterItsTextEventTyped) {
 }
 
 TEST(SdlKeys, PressesKeepTheOrderOfTheirKeyDowns) {
-    EXPECT_EQ(presses_of({key_down(SDLK_1), text("1"), key_up(SDLK_1), key_down(SDLK_LEFT), key_down(SDLK_2),
-                          text("2"), key_down(SDLK_RETURN), key_up(SDLK_2)}),
+    EXPECT_EQ(presses_of({key_down(SDLK_1), text("1"), key_up(SDLK_1), key_down(SDLK_LEFT), key_down(SDLK_2), text("2"),
+                          key_down(SDLK_RETURN), key_up(SDLK_2)}),
               (Presses{"'1'", "Left", "'2'", "Enter"}));
     // Two character keys whose events were queued before either was taken.
     EXPECT_EQ(presses_of({key_down(SDLK_x), text("x"), key_down(SDLK_y), text("y")}), (Presses{"'x'", "'y'"}));
@@ -140,15 +159,24 @@ TEST(SdlKeys, KeypadKeysTypeTheirCharacterOrActAsTheEditingKeyPrintedOnThem) {
         const char* press;
     };
     const Case cases[] = {
-        {SDLK_KP_7, KMOD_NUM, "7", "'7'"},         {SDLK_KP_0, KMOD_NUM, "0", "'0'"},
-        {SDLK_KP_PERIOD, KMOD_NUM, ".", "'.'"},    {SDLK_KP_PLUS, KMOD_NONE, "+", "'+'"},
-        {SDLK_KP_MINUS, KMOD_NONE, "-", "'-'"},    {SDLK_KP_DIVIDE, KMOD_NONE, "/", "'/'"},
-        {SDLK_KP_EQUALS, KMOD_NONE, "=", "'='"},   {SDLK_KP_7, KMOD_NONE, nullptr, "Home"},
-        {SDLK_KP_1, KMOD_NONE, nullptr, "End"},    {SDLK_KP_4, KMOD_NONE, nullptr, "Left"},
-        {SDLK_KP_6, KMOD_NONE, nullptr, "Right"},  {SDLK_KP_8, KMOD_NONE, nullptr, "Up"},
-        {SDLK_KP_2, KMOD_NONE, nullptr, "Down"},   {SDLK_KP_0, KMOD_NONE, nullptr, "Ins"},
-        {SDLK_KP_PERIOD, KMOD_NONE, nullptr, "Del"}, {SDLK_KP_4, KMOD_LCTRL, nullptr, "CtrlLeft"},
-        {SDLK_KP_7, KMOD_LCTRL, nullptr, "CtrlHome"}, {SDLK_KP_5, KMOD_NONE, nullptr, "Function"},
+        {SDLK_KP_7, KMOD_NUM, "7", "'7'"},
+        {SDLK_KP_0, KMOD_NUM, "0", "'0'"},
+        {SDLK_KP_PERIOD, KMOD_NUM, ".", "'.'"},
+        {SDLK_KP_PLUS, KMOD_NONE, "+", "'+'"},
+        {SDLK_KP_MINUS, KMOD_NONE, "-", "'-'"},
+        {SDLK_KP_DIVIDE, KMOD_NONE, "/", "'/'"},
+        {SDLK_KP_EQUALS, KMOD_NONE, "=", "'='"},
+        {SDLK_KP_7, KMOD_NONE, nullptr, "Home"},
+        {SDLK_KP_1, KMOD_NONE, nullptr, "End"},
+        {SDLK_KP_4, KMOD_NONE, nullptr, "Left"},
+        {SDLK_KP_6, KMOD_NONE, nullptr, "Right"},
+        {SDLK_KP_8, KMOD_NONE, nullptr, "Up"},
+        {SDLK_KP_2, KMOD_NONE, nullptr, "Down"},
+        {SDLK_KP_0, KMOD_NONE, nullptr, "Ins"},
+        {SDLK_KP_PERIOD, KMOD_NONE, nullptr, "Del"},
+        {SDLK_KP_4, KMOD_LCTRL, nullptr, "CtrlLeft"},
+        {SDLK_KP_7, KMOD_LCTRL, nullptr, "CtrlHome"},
+        {SDLK_KP_5, KMOD_NONE, nullptr, "Function"},
         {SDLK_KP_9, KMOD_NONE, nullptr, "Function"},
     };
     for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "host/sdl/presentation.h"
 #include "host/common/frame_colours.h"
+#include "host/sdl/presentation.h"
 
 namespace host {
 namespace {
@@ -57,20 +57,20 @@ TEST(SdlPresentation, UpscaleUsesTheSmallestWholeFactorPerAxisThatCoversTheArea)
         PixelSize upscaled;
     };
     const Case cases[] = {
-        {{640, 350}, {1440, 1080}, {0, 0}, {1920, 1400}},        // 3 × 4
-        {{320, 200}, {1440, 1080}, {0, 0}, {1600, 1200}},        // 5 × 6
-        {{640, 350}, {1152, 864}, {0, 0}, {1280, 1050}},         // 2 × 3
-        {{640, 350}, {1280, 1050}, {0, 0}, {1280, 1050}},        // exact multiples stay exact
-        {{640, 350}, {1281, 1051}, {0, 0}, {1920, 1400}},        // one pixel more takes the next factor
-        {{640, 350}, {400, 300}, {0, 0}, {640, 350}},            // never below the frame's own size
+        {{640, 350}, {1440, 1080}, {0, 0}, {1920, 1400}},  // 3 × 4
+        {{320, 200}, {1440, 1080}, {0, 0}, {1600, 1200}},  // 5 × 6
+        {{640, 350}, {1152, 864}, {0, 0}, {1280, 1050}},   // 2 × 3
+        {{640, 350}, {1280, 1050}, {0, 0}, {1280, 1050}},  // exact multiples stay exact
+        {{640, 350}, {1281, 1051}, {0, 0}, {1920, 1400}},  // one pixel more takes the next factor
+        {{640, 350}, {400, 300}, {0, 0}, {640, 350}},      // never below the frame's own size
         {{640, 350}, {0, 0}, {0, 0}, {640, 350}},
         {{640, 350}, {5760, 4320}, {0, 0}, {5760, 4550}},        // 9 × 13
         {{640, 350}, {5760, 4320}, {2048, 2048}, {1920, 1750}},  // within the renderer's largest texture
         {{320, 200}, {960, 720}, {16384, 16384}, {960, 800}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.frame.width_px << "x" << c.frame.height_px << " into "
-                                        << c.area.width_px << "x" << c.area.height_px);
+        SCOPED_TRACE(testing::Message() << c.frame.width_px << "x" << c.frame.height_px << " into " << c.area.width_px
+                                        << "x" << c.area.height_px);
         EXPECT_EQ(upscaled_size(c.frame, c.area, c.max_texture), c.upscaled);
     }
 }
@@ -81,11 +81,9 @@ TEST(SdlPresentation, WindowOpensAtTheLargest4By3SizeWithinEightyPercentOfTheDes
         PixelSize window;
     };
     const Case cases[] = {
-        {{1920, 1050}, {1120, 840}},  // 80%: 1536 × 840, the height decides
-        {{1024, 768}, {816, 612}},
-        {{1080, 1920}, {864, 648}},  // a portrait desktop: the width decides
-        {{2560, 1400}, {1492, 1119}},
-        {{0, 0}, {4, 3}},
+        {{1920, 1050}, {1120, 840}},                               // 80%: 1536 × 840, the height decides
+        {{1024, 768}, {816, 612}},    {{1080, 1920}, {864, 648}},  // a portrait desktop: the width decides
+        {{2560, 1400}, {1492, 1119}}, {{0, 0}, {4, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.usable.width_px << "x" << c.usable.height_px);
@@ -111,8 +109,8 @@ TEST(SdlPresentation, ARectangleOfTheFrameIsConvertedIntoRowsOfItsPitchAndNothin
     std::array<std::uint32_t, 8> argb{};
     argb.fill(untouched);
     convert_to_argb(frame, FrameRect{1, 1, 2, 2}, argb, 4);
-    EXPECT_EQ(argb, (std::array<std::uint32_t, 8>{0xFF123456, 0xFFFF0080, untouched, untouched, 0xFFFF0080,
-                                                  0xFF123456, untouched, untouched}));
+    EXPECT_EQ(argb, (std::array<std::uint32_t, 8>{0xFF123456, 0xFFFF0080, untouched, untouched, 0xFFFF0080, 0xFF123456,
+                                                  untouched, untouched}));
 
     std::array<std::uint8_t, 3 * 3 * 4> rgba{};
     rgba.fill(0x11);

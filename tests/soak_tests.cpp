@@ -46,7 +46,9 @@ template <typename Body>
 SoakRun soak(const std::string& script, Body body) {
     SoakRun run;
     allocations = 0;
-    const auto result = replay::run_headless(script, [&] {
+    const auto result = replay::run_headless(
+        script,
+        [&] {
         CycleCounter counter;
         console::attach(console::machine(), &counter);
         try {
@@ -58,7 +60,8 @@ SoakRun soak(const std::string& script, Body body) {
         }
         run.cycles = counter.cycles();
         counting = false;
-    }, {".", false});
+        },
+        {".", false});
     counting = false;
     run.status = result.status;
     run.allocations_after_first_cycle = allocations.load();
@@ -79,36 +82,37 @@ constexpr bool sanitized_build = false;
 
 void require_counting() {
     if (allocation_counter::sees_allocations()) return;
-    if (sanitized_build) GTEST_SKIP() << "the sanitizer's runtime takes operator new before this binary's "
-                                         "replacement, so allocations cannot be counted in this build";
+    if (sanitized_build)
+        GTEST_SKIP() << "the sanitizer's runtime takes operator new before this binary's "
+                        "replacement, so allocations cannot be counted in this build";
     FAIL() << "the replaced operator new does not see allocations";
 }
 
 // One tour from outside_house through every home location, the world selection and the three worlds
 // (with the leaf, so that the dark world opens), back to outside_house: 20 location cycles.
 constexpr std::string_view tour =
-    "type 2\nkeys Enter Shift\n"          // outside_house: the well
-    "type 3\nkeys Enter\n"                // to the road
-    "type 4\nkeys Enter Shift\n"          // road: the road
-    "type 1\nkeys Enter\n"                // to outside_tower
-    "type 1\nkeys Enter\n"                // to inside_tower
-    "type 3\nkeys Enter Shift\n"          // inside_tower: the marbles
-    "type 1\nkeys Enter\n"                // to inside_cave
-    "type abc\nkeys Enter\n"              // a refused entry, asked again on the same screen
-    "type 1\nkeys Enter\n"                // to the portal
-    "type 1\nkeys Enter\n"                // to the world selection
-    "type 2\nkeys Enter\n"                // the metal world
-    "type 3\nkeys Enter Shift\n"          // tecknikus: the tank
-    "type 4\nkeys Enter\n"                // back to the world selection
-    "type 3\nkeys Enter\n"                // the nature world
-    "type 1\nkeys Enter\n"                // to euraria_cave
-    "type 2\nkeys Enter Shift\n"          // the tree: the leaf
-    "type 4\nkeys Enter\n"                // back to the world selection
-    "type 4\nkeys Enter\n"                // the dark world
-    "type 2\nkeys Enter Shift\n"          // demror: the ornitos
-    "type 4\nkeys Enter\n"                // back to the world selection
-    "type 1\nkeys Enter\n";               // home to outside_house
-constexpr long cycles_per_tour = 20;      // numbers read; the refused entry reads none
+    "type 2\nkeys Enter Shift\n"      // outside_house: the well
+    "type 3\nkeys Enter\n"            // to the road
+    "type 4\nkeys Enter Shift\n"      // road: the road
+    "type 1\nkeys Enter\n"            // to outside_tower
+    "type 1\nkeys Enter\n"            // to inside_tower
+    "type 3\nkeys Enter Shift\n"      // inside_tower: the marbles
+    "type 1\nkeys Enter\n"            // to inside_cave
+    "type abc\nkeys Enter\n"          // a refused entry, asked again on the same screen
+    "type 1\nkeys Enter\n"            // to the portal
+    "type 1\nkeys Enter\n"            // to the world selection
+    "type 2\nkeys Enter\n"            // the metal world
+    "type 3\nkeys Enter Shift\n"      // tecknikus: the tank
+    "type 4\nkeys Enter\n"            // back to the world selection
+    "type 3\nkeys Enter\n"            // the nature world
+    "type 1\nkeys Enter\n"            // to euraria_cave
+    "type 2\nkeys Enter Shift\n"      // the tree: the leaf
+    "type 4\nkeys Enter\n"            // back to the world selection
+    "type 4\nkeys Enter\n"            // the dark world
+    "type 2\nkeys Enter Shift\n"      // demror: the ornitos
+    "type 4\nkeys Enter\n"            // back to the world selection
+    "type 1\nkeys Enter\n";           // home to outside_house
+constexpr long cycles_per_tour = 20;  // numbers read; the refused entry reads none
 constexpr long soak_cycles = 100'000;
 
 // From outside_house straight to the dark world's cave, then the finale, the credits and the melt.
@@ -134,9 +138,10 @@ TEST(Soak, AHundredThousandLocationCyclesAndTheEndingAllocateNothingAfterTheFirs
 // often, so that the storm walks between screens instead of only editing entries.
 std::string random_key_script(unsigned seed, int keys) {
     static const std::vector<std::string_view> rare_keys = {
-        "Space", "Backspace", "Tab", "Esc", "Del", "Ins", "Home", "End", "Left", "Right", "Up", "Down",
-        "Ctrl+Left", "Ctrl+Right", "Ctrl+Home", "Ctrl+End", "Shift", "Ctrl", "Alt", "F1", "F10",
-        "a", "Z", "e", "D", "&", "H", "%", "#", "!", ".", "-", "+", ",", "\"", "\\", "~"};
+        "Space", "Backspace", "Tab",       "Esc",        "Del",       "Ins",      "Home",  "End",  "Left", "Right",
+        "Up",    "Down",      "Ctrl+Left", "Ctrl+Right", "Ctrl+Home", "Ctrl+End", "Shift", "Ctrl", "Alt",  "F1",
+        "F10",   "a",         "Z",         "e",          "D",         "&",        "H",     "%",    "#",    "!",
+        ".",     "-",         "+",         ",",          "\"",        "\\",       "~"};
     constexpr int keys_per_line = 8;
     constexpr unsigned wait_one_in = 50;  // now and then a little time passes, for the timed waits
     std::mt19937 random(seed);

@@ -147,8 +147,8 @@ double aliased_share(const std::vector<float>& samples, double tone_hz) {
     for (std::size_t i = 1; i < power.size(); ++i) {
         const double hz = static_cast<double>(i) * bin_hz;
         const double harmonic = std::round(hz / tone_hz);
-        const bool near_odd_harmonic = std::fmod(harmonic, 2.0) == 1.0 &&
-                                       std::abs(hz - harmonic * tone_hz) <= harmonic_width_bins * bin_hz;
+        const bool near_odd_harmonic =
+            std::fmod(harmonic, 2.0) == 1.0 && std::abs(hz - harmonic * tone_hz) <= harmonic_width_bins * bin_hz;
         total += power[i];
         if (!near_odd_harmonic) aliased += power[i];
     }
@@ -173,7 +173,7 @@ TEST(BandLimiting, AHighNoteCarriesFarLessAliasingThanANaiveSquare) {
 
     const double naive_share = aliased_share(naive, tone_hz);
     const double band_limited_share = aliased_share(band_limited, tone_hz);
-    EXPECT_GT(naive_share, 1e-2) << naive_share;  // the criterion sees a naive square's folding
+    EXPECT_GT(naive_share, 1e-2) << naive_share;                // the criterion sees a naive square's folding
     EXPECT_LT(band_limited_share, 1e-7) << band_limited_share;  // below -70 dB
 }
 

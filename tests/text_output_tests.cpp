@@ -15,7 +15,9 @@ constexpr int scene_width = 640;
 constexpr int cell_height = 14;
 
 std::uint8_t pixel(int x, int y) { return state().pixels[static_cast<std::size_t>(y * scene_width + x)]; }
-void set_pixel(int x, int y, std::uint8_t colour) { state().pixels[static_cast<std::size_t>(y * scene_width + x)] = colour; }
+void set_pixel(int x, int y, std::uint8_t colour) {
+    state().pixels[static_cast<std::size_t>(y * scene_width + x)] = colour;
+}
 
 // Runs body in the scene mode on a fresh console.
 replay::RunResult in_scene_mode(const std::function<void()>& body) {
@@ -71,10 +73,10 @@ TEST(TextOutput, PrintLineOnTheLastRowsScrollsRowsOneToTwentyFour) {
     for (const int row : {24, 25}) {
         SCOPED_TRACE(row);
         const auto result = in_scene_mode([&] {
-            set_pixel(100, 14, 4);                      // row 2: moves up to row 1
-            set_pixel(100, 0, 5);                       // row 1: scrolled away
-            set_pixel(100, 23 * cell_height + 3, 6);    // row 24: moves to row 23, then row 24 is cleared
-            set_pixel(100, 24 * cell_height + 3, 7);    // row 25 never moves
+            set_pixel(100, 14, 4);                    // row 2: moves up to row 1
+            set_pixel(100, 0, 5);                     // row 1: scrolled away
+            set_pixel(100, 23 * cell_height + 3, 6);  // row 24: moves to row 23, then row 24 is cleared
+            set_pixel(100, 24 * cell_height + 3, 7);  // row 25 never moves
             console::locate(row, 1);
             console::print_line("");
         });

@@ -58,8 +58,8 @@ TEST(TuneNotation, TheFirstUnreadableCharacterEndsTheReadingAndKeepsWhatCameBefo
         const char* notation;
         std::size_t entries_before;
     };
-    for (const Case c : {Case{"c x", 2}, Case{"cE#", 2}, Case{"F-", 0}, Case{"c P4.", 3}, Case{"T31", 0},
-                         Case{"O7", 0}, Case{"L0", 0}, Case{"c65", 0}, Case{"N85", 0}, Case{"MX", 0}}) {
+    for (const Case c : {Case{"c x", 2}, Case{"cE#", 2}, Case{"F-", 0}, Case{"c P4.", 3}, Case{"T31", 0}, Case{"O7", 0},
+                         Case{"L0", 0}, Case{"c65", 0}, Case{"N85", 0}, Case{"MX", 0}}) {
         const ReadNotation read = read_notation(c.notation, TuneSettings{});
         EXPECT_FALSE(read.valid) << c.notation;
         EXPECT_EQ(read.entries.size(), c.entries_before) << c.notation;

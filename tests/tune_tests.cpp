@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "console/keyboard.h"
-#include "console/type_ahead.h"
 #include "console/screen.h"
 #include "console/state.h"
 #include "console/tune.h"
+#include "console/type_ahead.h"
 #include "replay/run_headless.h"
 
 namespace {
@@ -126,27 +126,27 @@ TEST_P(Notation, QueuesTheEntriesItsCommandsMean) {
 }
 
 // Quarters at T 120 have u = 200: 175 units sounding (262 ticks), 25 silent (37 ticks).
-INSTANTIATE_TEST_SUITE_P(
-    NotesAndOctaves, Notation,
-    testing::Values(NotationCase{"C", {"tone 1139 262", "rest 37"}},  //
-                    NotationCase{"c d", {"tone 1139 262", "rest 37", "tone 1015 262", "rest 37"}},
-                    NotationCase{"C#", {"tone 1075 262", "rest 37"}},  //
-                    NotationCase{"C+", {"tone 1075 262", "rest 37"}},  //
-                    NotationCase{"D-", {"tone 1075 262", "rest 37"}},  //
-                    NotationCase{"A-", {"tone 718 262", "rest 37"}},   // G sharp of the same octave
-                    NotationCase{"B-", {"tone 639 262", "rest 37"}},   //
-                    NotationCase{"G#", {"tone 718 262", "rest 37"}},   //
-                    NotationCase{"O2A", {"tone 2711 262", "rest 37"}},  // 440 Hz
-                    NotationCase{"O0C", {"tone 18356 262", "rest 37"}},  //
-                    NotationCase{"O6B", {"tone 150 262", "rest 37"}},    //
-                    NotationCase{"O6>C", {"tone 285 262", "rest 37"}},   // no octave above 6
-                    NotationCase{"O0<C", {"tone 18356 262", "rest 37"}},  // none below 0
-                    NotationCase{">C<<C", {"tone 570 262", "rest 37", "tone 2281 262", "rest 37"}},
-                    NotationCase{"o 5 c", {"tone 570 262", "rest 37"}},  //
-                    NotationCase{"N1", {"tone 18356 262", "rest 37"}},   //
-                    NotationCase{"N49", {"tone 1139 262", "rest 37"}},   //
-                    NotationCase{"N84", {"tone 150 262", "rest 37"}},    //
-                    NotationCase{"O1N49C", {"tone 1139 262", "rest 37", "tone 9108 262", "rest 37"}}));
+INSTANTIATE_TEST_SUITE_P(NotesAndOctaves, Notation,
+                         testing::Values(NotationCase{"C", {"tone 1139 262", "rest 37"}},  //
+                                         NotationCase{"c d", {"tone 1139 262", "rest 37", "tone 1015 262", "rest 37"}},
+                                         NotationCase{"C#", {"tone 1075 262", "rest 37"}},  //
+                                         NotationCase{"C+", {"tone 1075 262", "rest 37"}},  //
+                                         NotationCase{"D-", {"tone 1075 262", "rest 37"}},  //
+                                         NotationCase{"A-", {"tone 718 262", "rest 37"}},  // G sharp of the same octave
+                                         NotationCase{"B-", {"tone 639 262", "rest 37"}},  //
+                                         NotationCase{"G#", {"tone 718 262", "rest 37"}},  //
+                                         NotationCase{"O2A", {"tone 2711 262", "rest 37"}},    // 440 Hz
+                                         NotationCase{"O0C", {"tone 18356 262", "rest 37"}},   //
+                                         NotationCase{"O6B", {"tone 150 262", "rest 37"}},     //
+                                         NotationCase{"O6>C", {"tone 285 262", "rest 37"}},    // no octave above 6
+                                         NotationCase{"O0<C", {"tone 18356 262", "rest 37"}},  // none below 0
+                                         NotationCase{">C<<C", {"tone 570 262", "rest 37", "tone 2281 262", "rest 37"}},
+                                         NotationCase{"o 5 c", {"tone 570 262", "rest 37"}},  //
+                                         NotationCase{"N1", {"tone 18356 262", "rest 37"}},   //
+                                         NotationCase{"N49", {"tone 1139 262", "rest 37"}},   //
+                                         NotationCase{"N84", {"tone 150 262", "rest 37"}},    //
+                                         NotationCase{"O1N49C",
+                                                      {"tone 1139 262", "rest 37", "tone 9108 262", "rest 37"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     LengthsTemposAndDots, Notation,
@@ -154,11 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NotationCase{"C8C", {"tone 1139 130", "rest 18", "tone 1139 262", "rest 37"}},
                     NotationCase{"C0", {"tone 1139 262", "rest 37"}},  // 0: the default length
                     NotationCase{"L16C4C", {"tone 1139 262", "rest 37", "tone 1139 64", "rest 9"}},
-                    NotationCase{"T240C", {"tone 1139 130", "rest 18"}},  //
-                    NotationCase{"T32L1C", {"tone 1139 3937", "rest 562"}},  // u = 3000
-                    NotationCase{"C.", {"tone 1139 393", "rest 55"}},        // u = 300
-                    NotationCase{"C..", {"tone 1139 459", "rest 64"}},       // u = 350
-                    NotationCase{"C8.", {"tone 1139 196", "rest 27"}},       // u = 150
+                    NotationCase{"T240C", {"tone 1139 130", "rest 18"}},           //
+                    NotationCase{"T32L1C", {"tone 1139 3937", "rest 562"}},        // u = 3000
+                    NotationCase{"C.", {"tone 1139 393", "rest 55"}},              // u = 300
+                    NotationCase{"C..", {"tone 1139 459", "rest 64"}},             // u = 350
+                    NotationCase{"C8.", {"tone 1139 196", "rest 27"}},             // u = 150
                     NotationCase{"T32C1......", {"tone 1139 7810", "rest 1114"}},  // u = 5951 by halving
                     NotationCase{"L64C", {"tone 1139 15", "rest 1"}},              // u = 12
                     NotationCase{"T255L64C", {"tone 1139 6"}},  // u = 5: its silent part of 0 is not queued
@@ -168,15 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NotationCase{"L8N0", {"rest 150"}},         // a pause of the default length
                     NotationCase{"T 1 2 0 L 1 6 C", {"tone 1139 64", "rest 9"}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Articulation, Notation,
-    testing::Values(NotationCase{"MLC", {"tone 1139 300"}},  //
-                    NotationCase{"MSC", {"tone 1139 225", "rest 75"}},
-                    NotationCase{"MSL64C", {"tone 1139 13", "rest 4"}},
-                    NotationCase{"T255L64MSC", {"tone 1139 4", "rest 1"}},
-                    NotationCase{"MLCMNC", {"tone 1139 300", "tone 1139 262", "rest 37"}},
-                    NotationCase{"msc m l c", {"tone 1139 225", "rest 75", "tone 1139 300"}},
-                    NotationCase{"MLP4", {"rest 300"}}));
+INSTANTIATE_TEST_SUITE_P(Articulation, Notation,
+                         testing::Values(NotationCase{"MLC", {"tone 1139 300"}},  //
+                                         NotationCase{"MSC", {"tone 1139 225", "rest 75"}},
+                                         NotationCase{"MSL64C", {"tone 1139 13", "rest 4"}},
+                                         NotationCase{"T255L64MSC", {"tone 1139 4", "rest 1"}},
+                                         NotationCase{"MLCMNC", {"tone 1139 300", "tone 1139 262", "rest 37"}},
+                                         NotationCase{"msc m l c", {"tone 1139 225", "rest 75", "tone 1139 300"}},
+                                         NotationCase{"MLP4", {"rest 300"}}));
 
 class MalformedNotation : public testing::TestWithParam<const char*> {};
 
@@ -192,10 +191,10 @@ TEST_P(MalformedNotation, IsAnIllegalFunctionCallThatEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Notation, MalformedNotation,
-                         testing::Values("E#", "B+", "C-", "F-",         // accidentals that leave the octave
+                         testing::Values("E#", "B+", "C-", "F-",              // accidentals that leave the octave
                                          "O7", "O", "O-1", "L0", "L65", "L",  // values out of range, or none
-                                         "T31", "T256", "T", "P65", "P", "N85", "N", "C65", "C99999999999",
-                                         "M", "MX", "MC",                 // articulation and playing modes
+                                         "T31", "T256", "T", "P65", "P", "N85", "N", "C65", "C99999999999", "M", "MX",
+                                         "MC",  // articulation and playing modes
                                          "X", "H", "1", "P4.", "N1.", "C.8", "C#-", "C\nD", ",", "O4;C"));
 
 TEST(TuneSettings, PersistFromOneCallToTheNextUntilReset) {

@@ -25,8 +25,9 @@ fs::path fresh_folder(const std::string& name) {
 }
 
 TEST(WindowSettings, ReadsWhatItWritesForEverySetting) {
-    for (const WindowSettings settings : {WindowSettings{}, WindowSettings{true, 0, 0}, WindowSettings{false, 1024, 768},
-                                          WindowSettings{true, 320, 240}, WindowSettings{false, 16384, 16384}}) {
+    for (const WindowSettings settings :
+         {WindowSettings{}, WindowSettings{true, 0, 0}, WindowSettings{false, 1024, 768},
+          WindowSettings{true, 320, 240}, WindowSettings{false, 16384, 16384}}) {
         const ReadSettings read = parse_settings(format_settings(settings));
         EXPECT_FALSE(read.fault) << *read.fault;
         EXPECT_EQ(read.settings, settings) << format_settings(settings);

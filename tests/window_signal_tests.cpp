@@ -13,8 +13,8 @@ namespace {
 // before each, and returns its exit status. prefix runs in the shell first (for example to ignore a signal).
 int status_after(const std::string& prefix, const std::string& signals) {
     // Job control on, so that the game in the background gets SIGINT as a game started from a terminal does.
-    const std::string script = "set -m; " + prefix + "; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + VELMIRATH_GAME +
-                               "' 2>/dev/null & game=$!; for s in " + signals +
+    const std::string script = "set -m; " + prefix + "; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                               VELMIRATH_GAME + "' 2>/dev/null & game=$!; for s in " + signals +
                                "; do sleep 0.5; kill -$s $game 2>/dev/null; done; wait $game";
     const std::string command = "bash -c '" + script + "'";
     const int status = std::system(command.c_str());

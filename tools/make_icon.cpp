@@ -200,8 +200,8 @@ struct IconWindow {
         const double x1 = left - (shift_x_px + off_halfway_px) * units_per_px_x;
         const double y1 = top - (shift_y_px + off_halfway_px) * units_per_px_y;
         console::set_window(static_cast<float>(x1), static_cast<float>(y1),
-                            static_cast<float>(x1 + span * units_per_px_x), static_cast<float>(y1 + span * units_per_px_y),
-                            1);
+                            static_cast<float>(x1 + span * units_per_px_x),
+                            static_cast<float>(y1 + span * units_per_px_y), 1);
     }
 };
 
@@ -353,8 +353,8 @@ void draw_simplified(int size_px) {
         if (p.size_px <= size_px) chosen = &p;
     }
     if (chosen->size_px > size_px) {
-        console::set_window(0.0F, 0.0F, static_cast<float>(chosen->size_px - 1), static_cast<float>(chosen->size_px - 1),
-                            1);
+        console::set_window(0.0F, 0.0F, static_cast<float>(chosen->size_px - 1),
+                            static_cast<float>(chosen->size_px - 1), 1);
     } else {
         const int offset_px = (size_px - chosen->size_px) / 2;
         console::set_viewport(offset_px, offset_px, offset_px + chosen->size_px - 1, offset_px + chosen->size_px - 1,
@@ -379,8 +379,8 @@ Icon draw_icon(int size_px) {
     icon.size_px = size_px;
     icon.palette.assign(screen.palette.begin(), screen.palette.end());
     for (int y = 0; y < size_px; ++y) {
-        const auto row = screen.pixels.subspan(static_cast<std::size_t>(y * screen.width_px),
-                                               static_cast<std::size_t>(size_px));
+        const auto row =
+            screen.pixels.subspan(static_cast<std::size_t>(y * screen.width_px), static_cast<std::size_t>(size_px));
         icon.pixels.insert(icon.pixels.end(), row.begin(), row.end());
     }
     return icon;

@@ -94,15 +94,16 @@ std::vector<Tone> find_tones(const std::vector<float>& samples) {
             if (std::abs(samples[j]) >= threshold) last_loud = j;
             ++j;
         }
-        const double end = last_loud + 1 < samples.size() ? crossing(samples, last_loud, threshold)
-                                                           : static_cast<double>(last_loud);
+        const double end =
+            last_loud + 1 < samples.size() ? crossing(samples, last_loud, threshold) : static_cast<double>(last_loud);
         // Rising zero crossings inside the tone, after the signal has been well below zero.
         std::vector<double> rises;
         bool armed = false;
         for (std::size_t k = i + 1; k < last_loud; ++k) {
             if (samples[k - 1] < -threshold) armed = true;
             if (armed && samples[k - 1] < 0 && samples[k] >= 0) {
-                rises.push_back(static_cast<double>(k - 1) + static_cast<double>(samples[k - 1] / (samples[k - 1] - samples[k])));
+                rises.push_back(static_cast<double>(k - 1) +
+                                static_cast<double>(samples[k - 1] / (samples[k - 1] - samples[k])));
                 armed = false;
             }
         }
@@ -176,20 +177,19 @@ int main(int argc, char** argv) {
             const double note_hz = nearest_note_hz(tone_hz);
             const double off = tone.frequency_hz / note_hz - 1.0;
             const double measured_ms = (tone.end_s - tone.start_s) * 1000.0;
-            std::printf("%-5zu %8u %9.2f %9.2f %+8.3f %9.2f %9.2f %+8.3f   (note %.2f Hz)\n", e, entry.divisor,
-                        tone_hz, tone.frequency_hz, off * 100, expected_ms, measured_ms, measured_ms - expected_ms,
-                        note_hz);
+            std::printf("%-5zu %8u %9.2f %9.2f %+8.3f %9.2f %9.2f %+8.3f   (note %.2f Hz)\n", e, entry.divisor, tone_hz,
+                        tone.frequency_hz, off * 100, expected_ms, measured_ms, measured_ms - expected_ms, note_hz);
             worst_frequency = std::max(worst_frequency, std::abs(off));
             worst_length_ms = std::max(worst_length_ms, std::abs(measured_ms - expected_ms));
             ++tone_index;
         } else if (tone_index > 0 && tone_index < tones.size()) {
             const double measured_ms = (tones[tone_index].start_s - tones[tone_index - 1].end_s) * 1000.0;
-            std::printf("%-5zu %8s %9s %9s %8s %9.2f %9.2f %+8.3f\n", e, "rest", "", "", "", expected_ms,
-                        measured_ms, measured_ms - expected_ms);
+            std::printf("%-5zu %8s %9s %9s %8s %9.2f %9.2f %+8.3f\n", e, "rest", "", "", "", expected_ms, measured_ms,
+                        measured_ms - expected_ms);
             worst_length_ms = std::max(worst_length_ms, std::abs(measured_ms - expected_ms));
         } else {
-            std::printf("%-5zu %8s %9s %9s %8s %9.2f %9s   (the final silence runs into the silence after it)\n",
-                        e, "rest", "", "", "", expected_ms, "-");
+            std::printf("%-5zu %8s %9s %9s %8s %9.2f %9s   (the final silence runs into the silence after it)\n", e,
+                        "rest", "", "", "", expected_ms, "-");
         }
     }
     if (tones.size() != tone_index) {

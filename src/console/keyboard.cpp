@@ -13,8 +13,8 @@ namespace console {
 namespace {
 
 constexpr std::int32_t longest_timed_wait_s = 131071;  // from 131072 seconds on a wait has no limit
-constexpr unsigned char full_block_glyph = 219;         // the cursor while typing overwrites
-constexpr unsigned char lower_half_block_glyph = 220;   // the cursor while typing inserts
+constexpr unsigned char full_block_glyph = 219;        // the cursor while typing overwrites
+constexpr unsigned char lower_half_block_glyph = 220;  // the cursor while typing inserts
 
 [[noreturn]] void end_on_close() { leave_program(state().exit_status_on_close); }
 

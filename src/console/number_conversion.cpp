@@ -32,8 +32,10 @@ constexpr bool is_type_character(char c) { return c == '%' || c == '&' || c == '
 // The value of c as a digit of base, or -1.
 constexpr int digit_value(char c, int base) {
     int value = -1;
-    if (is_decimal_digit(c)) value = c - '0';
-    else if (upper(c) >= 'A' && upper(c) <= 'F') value = upper(c) - 'A' + 10;
+    if (is_decimal_digit(c))
+        value = c - '0';
+    else if (upper(c) >= 'A' && upper(c) <= 'F')
+        value = upper(c) - 'A' + 10;
     return value < base ? value : -1;
 }
 
@@ -78,8 +80,10 @@ public:
             if (after_point) --point_position_;  // a leading zero after the point moves the digits right
             return;
         }
-        if (count_ < kept_digit_count) digits_[count_] = digit;
-        else if (digit != 0) nonzero_beyond_kept_ = true;
+        if (count_ < kept_digit_count)
+            digits_[count_] = digit;
+        else if (digit != 0)
+            nonzero_beyond_kept_ = true;
         ++count_;
         if (!after_point) ++point_position_;
     }
@@ -99,7 +103,8 @@ public:
             if (digit_at(i) != 0) nonzero_after_rounding_digit = true;
         }
         constexpr int half = 5;
-        const bool rounds_up = rounding_digit > half || (rounding_digit == half && (nonzero_after_rounding_digit || whole % 2 == 1));
+        const bool rounds_up =
+            rounding_digit > half || (rounding_digit == half && (nonzero_after_rounding_digit || whole % 2 == 1));
         return rounds_up ? whole + 1 : whole;
     }
 
@@ -126,9 +131,12 @@ ScannedNumber scan_decimal(Scanner& scanner) {
     DecimalDigits digits;
     bool after_point = false;
     for (char c = scanner.peek_past_blanks();; c = scanner.peek_past_blanks()) {
-        if (is_decimal_digit(c)) digits.add(c - '0', after_point);
-        else if (c == '.' && !after_point) after_point = true;
-        else break;
+        if (is_decimal_digit(c))
+            digits.add(c - '0', after_point);
+        else if (c == '.' && !after_point)
+            after_point = true;
+        else
+            break;
         scanner.advance();
     }
     number.has_point_or_exponent = after_point;
@@ -154,8 +162,10 @@ ScannedNumber scan_radix(Scanner& scanner) {
     constexpr int octal = 8;
     scanner.advance();  // the "&"
     int base = octal;
-    if (scanner.take_if('H')) base = hexadecimal;
-    else scanner.take_if('O');  // "&O" and a bare "&" both start an octal number
+    if (scanner.take_if('H'))
+        base = hexadecimal;
+    else
+        scanner.take_if('O');  // "&O" and a bare "&" both start an octal number
     ScannedNumber number;
     for (int digit = digit_value(scanner.peek(), base); digit >= 0; digit = digit_value(scanner.peek(), base)) {
         if (number.magnitude < radix_value_limit) {

@@ -227,8 +227,7 @@ private:
             queue_pause(units_for(settings().length, 0));
             return;
         }
-        queue_note((number - 1) / notes_per_octave, (number - 1) % notes_per_octave,
-                   units_for(settings().length, 0));
+        queue_note((number - 1) / notes_per_octave, (number - 1) % notes_per_octave, units_for(settings().length, 0));
     }
 
     bool mode(char ch) {

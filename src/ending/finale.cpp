@@ -7,7 +7,7 @@
 namespace ending {
 namespace {
 
-constexpr int finale_colour = 10;          // light green
+constexpr int finale_colour = 10;              // light green
 constexpr std::int32_t finale_wait_s = 99999;  // in practice, until a key is pressed
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace ending {
 namespace {
 
 constexpr int melt_steps = 700;
-constexpr float x_positions = 550.0F;  // block corners in columns 0 to 549
-constexpr float y_positions = 200.0F;  // and rows 0 to 199
+constexpr float x_positions = 550.0F;     // block corners in columns 0 to 549
+constexpr float y_positions = 200.0F;     // and rows 0 to 199
 constexpr float block_extent_px = 48.0F;  // the far corner, so that a block is 49 x 49 pixels
 constexpr std::size_t melt_block_words = 3001;
 constexpr int replace_action = 3;

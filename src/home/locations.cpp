@@ -16,7 +16,8 @@ const ExamineMessage well{{"It is a water well.      ", blank(25), blank(25), bl
 const ExamineMessage tree{{"It is a tree.            ", blank(25), blank(25), blank(25), blank(25)}};
 
 const ExamineMessage painting{{"It is a painting of a house.", blank(28), blank(28), blank(28), blank(28), blank(28)}};
-const ExamineMessage house_table{{"It is a table.             ", blank(25), blank(25), blank(25), blank(25), blank(25)}};
+const ExamineMessage house_table{
+    {"It is a table.             ", blank(25), blank(25), blank(25), blank(25), blank(25)}};
 const ExamineMessage paper{{
     "You read the paper: The portal was very big,I walked near it when...",
     "The paper is old and you can't read the text.",
@@ -38,7 +39,8 @@ const ExamineMessage door{{"The door is open.        ", blank(25), blank(25), bl
 const ExamineMessage tower_table{
     {"There is two magic marbles on it.", "They are glowing.        ", blank(25), blank(25), blank(25)}};
 
-const ExamineMessage wall{{"There is nothing special  ", "with it.                  ", blank(26), blank(26), blank(26)}};
+const ExamineMessage wall{
+    {"There is nothing special  ", "with it.                  ", blank(26), blank(26), blank(26)}};
 const ExamineMessage blue_lines{
     {"They are glowing,like     ", "the marbles in the tower.   ", blank(26), blank(26), blank(26)}};
 
@@ -72,8 +74,7 @@ const screens::Location outside_house{
 const screens::Location inside_house{
     .id = "inside_house",
     .title = "Inside the house.",
-    .menu = {"1 = Go out from the house", "2 = Examine the painting", "3 = Examine the table",
-             "4 = Examine the paper"},
+    .menu = {"1 = Go out from the house", "2 = Examine the painting", "3 = Examine the table", "4 = Examine the paper"},
     .picture = &art::inside_house,
     .prompt = "",
     .choices = {go_to(outside_house), examine(painting), examine(house_table), examine(paper)},

@@ -40,8 +40,8 @@ int finish_output(int status, std::string_view what) {
     std::cout.flush();
     if (std::cout) return status;
     const int why = errno;
-    std::cerr << "velmirath-replay: cannot write " << what << " to standard output: "
-              << (why != 0 ? std::strerror(why) : "the output failed") << '\n';
+    std::cerr << "velmirath-replay: cannot write " << what
+              << " to standard output: " << (why != 0 ? std::strerror(why) : "the output failed") << '\n';
     return failure_status;
 }
 

@@ -10,7 +10,7 @@ namespace programs {
 
 struct WindowSettings {
     bool fullscreen = false;
-    int width_px = 0;   // the window's size when not full screen; 0 x 0: the program's own choice
+    int width_px = 0;  // the window's size when not full screen; 0 x 0: the program's own choice
     int height_px = 0;
 
     bool operator==(const WindowSettings&) const = default;

@@ -74,8 +74,7 @@ Run run(host::Script script, std::ostream* trace_out, const std::string& snap_di
 host::Script valid_script(std::string_view text) {
     ParsedScript parsed = parse_script(text);
     if (parsed.error) {
-        throw std::invalid_argument("script line " + std::to_string(parsed.error->line) + ": " +
-                                    parsed.error->message);
+        throw std::invalid_argument("script line " + std::to_string(parsed.error->line) + ": " + parsed.error->message);
     }
     return std::move(parsed.script);
 }

@@ -22,7 +22,7 @@ struct RunResult {
 };
 
 struct ReplayResult {
-    int status = 0;                 // the program's exit status
+    int status = 0;                // the program's exit status
     bool snapshot_failed = false;  // a snapshot could not be written (each said so on standard error)
 };
 

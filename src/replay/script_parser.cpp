@@ -15,7 +15,6 @@ using host::KeyPress;
 using host::Script;
 using host::TimeOfDay;
 
-
 constexpr std::size_t max_snapshot_name = 64;
 constexpr int max_wait_decimals = 6;  // SECONDS are kept to the microsecond
 constexpr std::int64_t micros_per_second = 1'000'000;

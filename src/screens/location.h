@@ -26,9 +26,9 @@ enum class ActionKind : std::uint8_t { go_to, examine, redraw, leave, special };
 
 struct Action {
     ActionKind kind = ActionKind::redraw;
-    const Location* target = nullptr;          // go_to
-    const ExamineMessage* message = nullptr;   // examine
-    Action (*steps)() = nullptr;               // special: its own steps, then what to do next
+    const Location* target = nullptr;         // go_to
+    const ExamineMessage* message = nullptr;  // examine
+    Action (*steps)() = nullptr;              // special: its own steps, then what to do next
 };
 
 constexpr Action go_to(const Location& target) { return Action{ActionKind::go_to, &target, nullptr, nullptr}; }

@@ -50,9 +50,9 @@ constexpr Segment segments[] = {
     {416, 262, 619, 262, light_green, line},  // 36
     {423, 262, 416, 262, light_green, line},  // 37
     // rock lines at the left edge
-    {150, 164, 3, 164, light_grey, line},   // 38
-    {108, 185, 3, 185, light_grey, line},   // 39
-    {73, 255, -4, 255, light_grey, line},   // 40
+    {150, 164, 3, 164, light_grey, line},  // 38
+    {108, 185, 3, 185, light_grey, line},  // 39
+    {73, 255, -4, 255, light_grey, line},  // 40
     // left tree: trunk, crown outline, two branches
     {332, 255, 332, 178, brown, line},  // 41
     {318, 150, 339, 150, green, line},  // 42

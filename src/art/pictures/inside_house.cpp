@@ -22,9 +22,9 @@ constexpr Segment segments[] = {
     {199, 255, 10, 346, brown, line},   // 12
     {430, 255, 633, 346, brown, line},  // 13
     // door on the left wall
-    {80, 311, 80, 220, light_grey, line},   // 14
-    {80, 220, 122, 199, light_grey, line},  // 15
-    {122, 199, 122, 290, light_grey, line}, // 16
+    {80, 311, 80, 220, light_grey, line},    // 14
+    {80, 220, 122, 199, light_grey, line},   // 15
+    {122, 199, 122, 290, light_grey, line},  // 16
     // door handle
     {94, 269, 94, 262, light_grey, line},  // 17
     {94, 262, 87, 262, light_grey, line},  // 18

@@ -47,12 +47,12 @@ constexpr Segment segments[] = {
     {360, 17, 507, 17, light_grey, line},  // 29
     {514, 80, 528, 24, light_grey, line},  // 30
     // side window: a second top stroke, then its end beyond the left edge cut back
-    {570, 80, 521, 108, light_grey, line},  // 31
-    {570, 80, 570, 129, light_grey, line},  // 32
-    {528, 150, 570, 129, light_grey, line}, // 33
-    {521, 108, 528, 101, black, line},      // 34
-    {528, 101, 514, 108, black, line},      // 35
-    {535, 101, 521, 108, black, line},      // 36
+    {570, 80, 521, 108, light_grey, line},   // 31
+    {570, 80, 570, 129, light_grey, line},   // 32
+    {528, 150, 570, 129, light_grey, line},  // 33
+    {521, 108, 528, 101, black, line},       // 34
+    {528, 101, 514, 108, black, line},       // 35
+    {535, 101, 521, 108, black, line},       // 36
     // side window: left and top edges, drawn after the cut, and the cross
     {528, 101, 528, 150, light_grey, line},  // 37
     {528, 101, 570, 80, light_grey, line},   // 38
@@ -64,11 +64,11 @@ constexpr Segment segments[] = {
     {514, 199, 584, 164, light_grey, line},  // 43
     {584, 164, 584, 66, light_grey, line},   // 44
     // tree stand
-    {45, 269, 73, 255, brown, line},   // 45
-    {73, 255, 101, 255, brown, line},  // 46
-    {101, 255, 122, 269, brown, line}, // 47
-    {122, 269, 45, 269, brown, line},  // 48
-    {66, 262, 108, 262, brown, line},  // 49
+    {45, 269, 73, 255, brown, line},    // 45
+    {73, 255, 101, 255, brown, line},   // 46
+    {101, 255, 122, 269, brown, line},  // 47
+    {122, 269, 45, 269, brown, line},   // 48
+    {66, 262, 108, 262, brown, line},   // 49
     // tree trunk, as first drawn
     {73, 136, 73, 255, brown, line},    // 50
     {101, 136, 101, 255, brown, line},  // 51

@@ -44,27 +44,27 @@ constexpr Segment segments[] = {
     {311, 262, 318, 255, blue, line},        // 31
     {304, 262, 318, 248, light_blue, line},  // 32
     // left stand: pole, foot and base
-    {73, 234, 73, 339, green, line},    // 33
-    {80, 234, 80, 339, green, line},    // 34
-    {80, 234, 73, 234, green, line},    // 35
-    {52, 339, 73, 318, green, line},    // 36
-    {80, 318, 101, 339, green, line},   // 37
-    {80, 318, 73, 318, green, line},    // 38
-    {52, 339, 101, 339, green, line},   // 39
-    {94, 339, 94, 339, green, line},    // 40
+    {73, 234, 73, 339, green, line},   // 33
+    {80, 234, 80, 339, green, line},   // 34
+    {80, 234, 73, 234, green, line},   // 35
+    {52, 339, 73, 318, green, line},   // 36
+    {80, 318, 101, 339, green, line},  // 37
+    {80, 318, 73, 318, green, line},   // 38
+    {52, 339, 101, 339, green, line},  // 39
+    {94, 339, 94, 339, green, line},   // 40
     // left marble, resting on the pole
-    {73, 234, 66, 227, light_green, line},   // 41
-    {66, 227, 59, 220, light_green, line},   // 42
-    {59, 220, 59, 199, light_green, line},   // 43
-    {59, 199, 73, 185, light_green, line},   // 44
-    {73, 185, 80, 185, light_green, line},   // 45
-    {80, 185, 87, 185, light_green, line},   // 46
-    {87, 185, 101, 199, light_green, line},  // 47
-    {101, 199, 101, 220, light_green, line}, // 48
-    {101, 220, 80, 234, light_green, line},  // 49
-    {73, 227, 66, 220, green, line},         // 50
-    {66, 220, 66, 199, green, line},         // 51
-    {66, 199, 73, 192, green, line},         // 52
+    {73, 234, 66, 227, light_green, line},    // 41
+    {66, 227, 59, 220, light_green, line},    // 42
+    {59, 220, 59, 199, light_green, line},    // 43
+    {59, 199, 73, 185, light_green, line},    // 44
+    {73, 185, 80, 185, light_green, line},    // 45
+    {80, 185, 87, 185, light_green, line},    // 46
+    {87, 185, 101, 199, light_green, line},   // 47
+    {101, 199, 101, 220, light_green, line},  // 48
+    {101, 220, 80, 234, light_green, line},   // 49
+    {73, 227, 66, 220, green, line},          // 50
+    {66, 220, 66, 199, green, line},          // 51
+    {66, 199, 73, 192, green, line},          // 52
     // two points on the left foot
     {87, 332, 87, 332, green, line},  // 53
     {66, 332, 66, 332, green, line},  // 54

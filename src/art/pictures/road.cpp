@@ -86,14 +86,14 @@ constexpr Segment segments[] = {
     {528, 94, 542, 94, dark_grey, line},   // 64
     {542, 94, 549, 115, dark_grey, line},  // 65
     // left mountain: dark-grey and light-grey lines
-    {143, 115, 122, 73, dark_grey, line},  // 66
-    {122, 73, 73, 66, dark_grey, line},    // 67
-    {73, 66, 38, 66, dark_grey, line},     // 68
-    {38, 66, 3, 45, dark_grey, line},      // 69
-    {129, 108, 115, 80, light_grey, line}, // 70
-    {115, 80, 73, 73, light_grey, line},   // 71
-    {73, 73, 31, 73, light_grey, line},    // 72
-    {31, 73, 10, 59, light_grey, line},    // 73
+    {143, 115, 122, 73, dark_grey, line},   // 66
+    {122, 73, 73, 66, dark_grey, line},     // 67
+    {73, 66, 38, 66, dark_grey, line},      // 68
+    {38, 66, 3, 45, dark_grey, line},       // 69
+    {129, 108, 115, 80, light_grey, line},  // 70
+    {115, 80, 73, 73, light_grey, line},    // 71
+    {73, 73, 31, 73, light_grey, line},     // 72
+    {31, 73, 10, 59, light_grey, line},     // 73
     // bridge: chords
     {129, 87, 213, 87, brown, line},  // 74
     {227, 80, 122, 80, brown, line},  // 75

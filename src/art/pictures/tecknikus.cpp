@@ -17,12 +17,12 @@ constexpr Segment segments[] = {
     {381, 66, 486, 17, dark_grey, line},    // 8
     {486, 17, 640, 17, dark_grey, line},    // 9
     // antenna: mast, its foot on the roof, cross-bars
-    {514, 45, 514, 3, light_grey, line},    // 10
-    {514, 52, 514, 45, light_grey, line},   // 11
-    {507, 52, 521, 52, light_grey, line},   // 12
-    {493, 3, 535, 3, light_grey, line},     // 13
-    {493, 17, 535, 17, light_grey, line},   // 14
-    {493, 31, 535, 31, light_grey, line},   // 15
+    {514, 45, 514, 3, light_grey, line},   // 10
+    {514, 52, 514, 45, light_grey, line},  // 11
+    {507, 52, 521, 52, light_grey, line},  // 12
+    {493, 3, 535, 3, light_grey, line},    // 13
+    {493, 17, 535, 17, light_grey, line},  // 14
+    {493, 31, 535, 31, light_grey, line},  // 15
     // door and knob
     {437, 234, 437, 150, light_grey, line},  // 16
     {437, 150, 486, 150, light_grey, line},  // 17

@@ -50,19 +50,19 @@ constexpr Segment segments[] = {
     {318, 346, 318, 199, dark_grey, line},   // 38
     {318, 346, 325, 339, dark_grey, line},   // 39
     // frame of the bottom-left panel: the dark world; the outer rectangle runs on below the screen
-    {52, 220, 52, 346, light_grey, line},   // 40
-    {52, 346, 94, 346, light_grey, line},   // 41
-    {94, 346, 262, 346, light_grey, line},  // 42
-    {262, 346, 262, 220, light_grey, line}, // 43
-    {262, 220, 52, 220, light_grey, line},  // 44
-    {52, 220, 45, 213, dark_grey, line},    // 45
-    {45, 213, 269, 213, dark_grey, line},   // 46
-    {269, 213, 262, 220, dark_grey, line},  // 47
-    {269, 213, 269, 353, dark_grey, line},  // 48
-    {269, 353, 262, 346, dark_grey, line},  // 49
-    {269, 353, 101, 353, dark_grey, line},  // 50
-    {45, 353, 45, 213, dark_grey, line},    // 51
-    {45, 353, 52, 346, dark_grey, line},    // 52
+    {52, 220, 52, 346, light_grey, line},    // 40
+    {52, 346, 94, 346, light_grey, line},    // 41
+    {94, 346, 262, 346, light_grey, line},   // 42
+    {262, 346, 262, 220, light_grey, line},  // 43
+    {262, 220, 52, 220, light_grey, line},   // 44
+    {52, 220, 45, 213, dark_grey, line},     // 45
+    {45, 213, 269, 213, dark_grey, line},    // 46
+    {269, 213, 262, 220, dark_grey, line},   // 47
+    {269, 213, 269, 353, dark_grey, line},   // 48
+    {269, 353, 262, 346, dark_grey, line},   // 49
+    {269, 353, 101, 353, dark_grey, line},   // 50
+    {45, 353, 45, 213, dark_grey, line},     // 51
+    {45, 353, 52, 346, dark_grey, line},     // 52
     // digit 1, and its arrow pointing left at the home world
     {297, 66, 297, 101, blue, line},  // 53
     {283, 87, 269, 87, blue, line},   // 54
@@ -126,17 +126,17 @@ constexpr Segment segments[] = {
     {430, 171, 486, 136, light_grey, line},  // 104
     {486, 136, 591, 136, light_grey, line},  // 105
     // metal world: tall building with its door, top corners, far edge and uprights
-    {507, 136, 507, 38, dark_grey, line},    // 106
-    {507, 38, 542, 38, dark_grey, line},     // 107
-    {542, 38, 542, 136, dark_grey, line},    // 108
-    {521, 136, 521, 122, dark_grey, line},   // 109
-    {521, 122, 528, 122, dark_grey, line},   // 110
-    {528, 122, 528, 136, dark_grey, line},   // 111
-    {507, 38, 514, 31, dark_grey, line},     // 112
-    {542, 38, 549, 31, dark_grey, line},     // 113
-    {563, 31, 563, 136, dark_grey, line},    // 114
-    {514, 45, 514, 129, light_grey, line},   // 115
-    {549, 45, 549, 129, light_grey, line},   // 116
+    {507, 136, 507, 38, dark_grey, line},   // 106
+    {507, 38, 542, 38, dark_grey, line},    // 107
+    {542, 38, 542, 136, dark_grey, line},   // 108
+    {521, 136, 521, 122, dark_grey, line},  // 109
+    {521, 122, 528, 122, dark_grey, line},  // 110
+    {528, 122, 528, 136, dark_grey, line},  // 111
+    {507, 38, 514, 31, dark_grey, line},    // 112
+    {542, 38, 549, 31, dark_grey, line},    // 113
+    {563, 31, 563, 136, dark_grey, line},   // 114
+    {514, 45, 514, 129, light_grey, line},  // 115
+    {549, 45, 549, 129, light_grey, line},  // 116
     // metal world: upright box with its pointed top, the apex set again as a point
     {416, 108, 437, 108, light_grey, line},  // 117
     {437, 108, 437, 150, light_grey, line},  // 118
@@ -148,12 +148,12 @@ constexpr Segment segments[] = {
     {423, 115, 423, 143, dark_grey, line},   // 124
     {430, 94, 430, 108, dark_grey, line},    // 125
     // metal world: mast carrying a star, its centre set again as a point
-    {465, 115, 465, 87, dark_grey, line},    // 126
-    {458, 87, 472, 87, light_grey, line},    // 127
-    {465, 80, 465, 94, light_grey, line},    // 128
-    {458, 80, 472, 94, light_grey, line},    // 129
-    {458, 94, 472, 80, light_grey, line},    // 130
-    {465, 87, 465, 87, light_grey, line},    // 131
+    {465, 115, 465, 87, dark_grey, line},  // 126
+    {458, 87, 472, 87, light_grey, line},  // 127
+    {465, 80, 465, 94, light_grey, line},  // 128
+    {458, 80, 472, 94, light_grey, line},  // 129
+    {458, 94, 472, 80, light_grey, line},  // 130
+    {465, 87, 465, 87, light_grey, line},  // 131
     // nature world: ground
     {381, 339, 430, 304, green, line},  // 132
     {430, 304, 556, 304, green, line},  // 133

@@ -18,7 +18,6 @@ constexpr int step_table_phases = 256;  // table points per sample; linear inter
 // half the rate, so nothing above it folds back.
 constexpr double step_cutoff = 0.42;
 
-
 constexpr double bell_rate_hz = 800.0;
 constexpr double bell_seconds = 0.1;
 
@@ -34,8 +33,8 @@ const std::vector<float>& step_table() {
             const double sinc = x == 0.0 ? 1.0 : std::sin(std::numbers::pi * arg) / (std::numbers::pi * arg);
             // 4-term Blackman-Harris: side lobes below -92 dB keep the folded-back remainder inaudible.
             const double phase = 2.0 * std::numbers::pi * static_cast<double>(i) / (points - 1);
-            const double window = 0.35875 - 0.48829 * std::cos(phase) + 0.14128 * std::cos(2 * phase) -
-                                  0.01168 * std::cos(3 * phase);
+            const double window =
+                0.35875 - 0.48829 * std::cos(phase) + 0.14128 * std::cos(2 * phase) - 0.01168 * std::cos(3 * phase);
             impulse[static_cast<std::size_t>(i)] = sinc * window;
         }
         std::vector<double> integral(points, 0.0);

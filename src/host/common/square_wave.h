@@ -77,10 +77,10 @@ private:
     Voice bell_;
     double bell_end_ = 0.0;
 
-    std::int64_t next_sample_ = 0;      // the next sample render() writes
-    std::int64_t settled_from_ = 0;    // the first sample that the last step no longer touches
+    std::int64_t next_sample_ = 0;                    // the next sample render() writes
+    std::int64_t settled_from_ = 0;                   // the first sample that the last step no longer touches
     static constexpr std::size_t pending_size = 128;  // a power of 2 above the step's 64 samples
-    std::array<float, pending_size> pending_{};        // the steps' corrections still to come
+    std::array<float, pending_size> pending_{};       // the steps' corrections still to come
 };
 
 // A gentle first-order low-pass, as a small speaker rounds off a square wave's edges.

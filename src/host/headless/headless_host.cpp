@@ -62,8 +62,8 @@ Event HeadlessHost::wait_event(std::optional<Instant> deadline) {
 }
 
 TimeOfDay HeadlessHost::time_of_day() {
-    const std::int64_t set = ((clock_set_.hours * 60LL + clock_set_.minutes) * 60 + clock_set_.seconds) * 100 +
-                             clock_set_.hundredths;
+    const std::int64_t set =
+        ((clock_set_.hours * 60LL + clock_set_.minutes) * 60 + clock_set_.seconds) * 100 + clock_set_.hundredths;
     const std::int64_t passed = (now_ - clock_set_at_).count() / units_per_hundredth;
     const std::int64_t t = (set + passed) % hundredths_per_day;
     return TimeOfDay{static_cast<int>(t / 360000), static_cast<int>(t / 6000 % 60), static_cast<int>(t / 100 % 60),

@@ -24,10 +24,10 @@
 namespace host {
 namespace {
 
-constexpr int longest_wait_ms = 3'600'000;   // an endless wait wakes once an hour, harmlessly
-constexpr int wait_without_wake_ms = 250;    // how often a wait looks for a signal if SDL cannot be woken
+constexpr int longest_wait_ms = 3'600'000;       // an endless wait wakes once an hour, harmlessly
+constexpr int wait_without_wake_ms = 250;        // how often a wait looks for a signal if SDL cannot be woken
 constexpr PixelSize fallback_usable{1280, 960};  // when the desktop's size cannot be read
-constexpr int smallest_window_width = 320;  // the logo mode's width, at 4:3
+constexpr int smallest_window_width = 320;       // the logo mode's width, at 4:3
 constexpr int smallest_window_height = 240;
 constexpr const char* window_title = "Velmirath";
 constexpr int argb_bits_per_pixel = 32;
@@ -98,7 +98,7 @@ private:
 
 SdlHost::Session::Session(const WindowPlacement& start) {
     termination_signals::start();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the signals are ours: they end the program, not close it
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");       // the signals are ours: they end the program, not close it
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game may wait hours for a key on a still screen
     // Without a desktop to name, SDL's probing only adds messages of its own before it finds nothing.
     if (!desktop_named()) refuse_without_display();
@@ -124,15 +124,16 @@ SdlHost::Session::Session(const WindowPlacement& start) {
     PixelSize size = initial_window_size(usable);
     if (start.width_px > 0 && start.height_px > 0) {
         // A remembered size, within the desktop as it is now.
-        size = {std::clamp(start.width_px, smallest_window_width, std::max(usable.width_px, smallest_window_width)),
-                std::clamp(start.height_px, smallest_window_height, std::max(usable.height_px, smallest_window_height))};
+        size = {
+            std::clamp(start.width_px, smallest_window_width, std::max(usable.width_px, smallest_window_width)),
+            std::clamp(start.height_px, smallest_window_height, std::max(usable.height_px, smallest_window_height))};
     }
     placement_ = WindowPlacement{start.fullscreen, size.width_px, size.height_px};
     const Uint32 fullscreen_flag = start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     // Hidden until the first frame is drawn into it, so that the studio logo is the first thing it shows.
-    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px,
-                               size.height_px,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | fullscreen_flag);
+    window_ =
+        SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px, size.height_px,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | fullscreen_flag);
     if (window_ == nullptr) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
     set_icon();
@@ -164,10 +165,9 @@ void SdlHost::Session::set_icon() {
         if (icon.pixels[i] == 0) argb[i] = 0;  // the icon's background, which the desktop shows through
     }
     const int pitch_bytes = icon.width_px * static_cast<int>(sizeof(std::uint32_t));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icon.width_px, icon.height_px,
-                                                              argb_bits_per_pixel, pitch_bytes,
-                                                              SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) return;  // a window without its icon still plays
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        argb.data(), icon.width_px, icon.height_px, argb_bits_per_pixel, pitch_bytes, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;       // a window without its icon still plays
     SDL_SetWindowIcon(window_, surface);  // takes a copy of the pixels
     SDL_FreeSurface(surface);
 }

@@ -28,10 +28,10 @@ constexpr int idle_checks_before_close = 4;
 }  // namespace
 
 struct SdlSpeaker::Device {
-    SDL_AudioDeviceID id = 0;  // 0 while closed; opened and closed with open_mutex held
-    SquareWave wave{sample_rate_hz, speaker_levels};  // guarded by the device's lock while open
-    SpeakerFilter filter{sample_rate_hz, speaker_corner_hz};     // used by the audio thread alone
-    std::atomic<bool> running{false};  // unpaused; changed only with the device locked
+    SDL_AudioDeviceID id = 0;                                 // 0 while closed; opened and closed with open_mutex held
+    SquareWave wave{sample_rate_hz, speaker_levels};          // guarded by the device's lock while open
+    SpeakerFilter filter{sample_rate_hz, speaker_corner_hz};  // used by the audio thread alone
+    std::atomic<bool> running{false};                         // unpaused; changed only with the device locked
     std::mutex open_mutex;
 
     // The watcher pauses the device once the wave has gone idle, closes it after a while of silence,

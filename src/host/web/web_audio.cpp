@@ -68,9 +68,8 @@ void bell() {
 extern "C" EMSCRIPTEN_KEEPALIVE const float* velmirath_render_audio(int frames) {
     using host::speaker;
     if (!speaker || speaker->wave.idle() || frames <= 0) return nullptr;
-    const std::size_t count = static_cast<std::size_t>(frames) < host::block.size()
-                                  ? static_cast<std::size_t>(frames)
-                                  : host::block.size();
+    const std::size_t count =
+        static_cast<std::size_t>(frames) < host::block.size() ? static_cast<std::size_t>(frames) : host::block.size();
     const std::span<float> samples(host::block.data(), count);
     speaker->wave.render(samples);
     speaker->filter.apply(samples);
