@@ -5,23 +5,13 @@
 #include <string>
 
 #include "home/locations.h"
+#include "process_memory.h"
 #include "replay/run_headless.h"
 #include "screens/location.h"
 
 namespace {
 
-long resident_kib() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    }
-    return 0;
-}
+using bench::resident_kib;
 
 std::string repeated(const std::string& commands, int times) {
     std::string script;

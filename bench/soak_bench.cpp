@@ -15,6 +15,7 @@
 #include "console/state.h"
 #include "home/locations.h"
 #include "home/start_up.h"
+#include "process_memory.h"
 #include "replay/run_headless.h"
 #include "screens/game_state.h"
 #include "screens/location.h"
@@ -30,19 +31,7 @@ std::string repeated(std::string_view commands, long times) {
     return script;
 }
 
-// The kibibytes of a /proc/self/status line such as VmRSS (resident now) or VmHWM (the most resident so far).
-long status_kib(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word.size() == field.size() + 1 && word.compare(0, field.size(), field) == 0) {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    }
-    return 0;
-}
+using bench::status_kib;
 
 void per_cycle_counter(benchmark::State& state, long cycles_per_run) {
     state.SetItemsProcessed(state.iterations() * cycles_per_run);

@@ -15,22 +15,12 @@
 #include "console/state.h"
 #include "host/sdl/picture_scaler.h"
 #include "host/sdl/sdl_host.h"
+#include "process_memory.h"
 #include "replay/run_headless.h"
 
 namespace {
 
-long resident_kib() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    }
-    return 0;
-}
+using bench::resident_kib;
 
 // The first location as the console draws it, copied out of a headless run.
 struct Scene {

@@ -1,23 +1,22 @@
 // The window host itself, on SDL's dummy video and audio drivers: presenting and pacing touch no heap at all.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <array>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
 #include "allocation_counter.h"
+#include "console/state.h"
 #include "host/sdl/sdl_host.h"
 
 namespace host {
 namespace {
 
-// clang-format off
-const std::array<Rgb, 16> palette{{{0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-                                   {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-                                   {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-                                   {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}}};
-// clang-format on
+// The scene mode's sixteen colours, as the console shows them.
+const std::span<const Rgb> palette = console::geometry(console::Mode::Scene).palette;
 
 constexpr int width_px = 640;
 constexpr int height_px = 350;

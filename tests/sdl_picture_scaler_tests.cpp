@@ -2,23 +2,22 @@
 // what a change reaches giving exactly what drawing everything gives.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "console/state.h"
 #include "host/sdl/picture_scaler.h"
 
 namespace host {
 namespace {
 
-// clang-format off
-const std::array<Rgb, 16> palette{{{0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-                                   {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-                                   {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-                                   {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}}};
-// clang-format on
+// The scene mode's sixteen colours, as the console shows them.
+const std::span<const Rgb> palette = console::geometry(console::Mode::Scene).palette;
 
 struct TestFrame {
     int width_px = 640;
