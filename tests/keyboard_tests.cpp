@@ -3,12 +3,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "console/attach.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "console/state.h"
 #include "console/type_ahead.h"
+#include "host/headless/headless_host.h"
 #include "replay/run_headless.h"
+#include "replay/script_parser.h"
 
 namespace {
 
@@ -192,6 +196,47 @@ TEST(ReadChoice, CtrlCOutsideAnEntryWaitsInTheTypeAheadUntilOneReadsIt) {
 TEST(ReadChoice, TheBellSoundsForKeysThatChangeNothing) {
     const auto result = scene("keys Up F1 Enter", [] { console::read_choice(""); });
     EXPECT_TRUE(contains(result.trace, "0.000000 beep\n0.000000 entry \"\"\n")) << result.trace;
+}
+
+// Keeps the lines number entry tells as keys edit it, and each line Enter ends.
+class EntryLines final : public console::TraceSink {
+public:
+    void entry_edited(std::string_view entry_line) override { told.emplace_back(entry_line); }
+    void entry_ended(std::string_view entry_line) override { told.push_back("entered " + std::string(entry_line)); }
+    std::vector<std::string> told;
+};
+
+TEST(ReadChoice, TellsTheLineAfterEveryKeyThatEditsIt) {
+    struct Case {
+        const char* what;
+        const char* script;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"digits, an insert, keys that only move or beep",
+         "type 12\nkeys Left Ins\ntype 9\nkeys Home Up F5 Shift Enter",
+         {"1", "12", "192", "entered 192"}},
+        {"Backspace, Del, Ctrl+End and Esc",
+         "type 1234\nkeys Backspace Home Del Ctrl+End\ntype 5\nkeys Esc Enter",
+         {"1", "12", "123", "1234", "123", "23", "", "5", "", "entered "}},
+        {"Tab, and Right at the end types a space",
+         "type 1\nkeys Tab Right Enter",
+         {"1", "1       ", "1        ", "entered 1        "}},
+        {"keys typed during a pause are told as the entry takes them",
+         "wait 1\ntype 42\nwait 20\nkeys Enter",
+         {"4", "42", "entered 42"}},
+    };
+    for (const Case& c : cases) {
+        replay::ParsedScript parsed = replay::parse_script(c.script);
+        ASSERT_FALSE(parsed.error.has_value()) << c.what;
+        host::HeadlessHost headless(std::move(parsed.script));
+        EntryLines sink;
+        console::attach(headless, &sink);
+        console::set_mode(console::scene_mode_code);
+        if (std::string_view(c.script).starts_with("wait")) console::wait_seconds(9);
+        console::read_choice("");
+        EXPECT_EQ(sink.told, c.told) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The page's side of the browser host: keys, taps and the keypad, the waits, the screen and its text, the sound,
 // the page's buttons and state, and the loading of the game's module.
-import { EntryEcho } from './entry_echo.js';
 import { keypadCode, meaningOfKeyDown, tapCode } from './keys.js';
 import { Screen } from './screen.js';
 import { ScreenText } from './screen_text.js';
@@ -56,12 +55,10 @@ const screen = new Screen(canvas, screenArea);
 const screenText = new ScreenText(document.getElementById('screen-text'), (title) => {
   canvas.setAttribute('aria-label', title ?? screenLabel);
 });
-const entryEcho = new EntryEcho();
-let waitOpen = false;  // between the trace's wait-begin and its wait-end: a pause, not an entry
 let stoppedBy = null;  // what stopped the game before its end, as the trace said: a break, or an error's message
 
-function showEntry() {
-  const text = entryEcho.text;
+// The entry's line as the game edits it, for assistive technology; empty between entries.
+function showEntry(text) {
   if (entryText.textContent !== text) entryText.textContent = text;
 }
 
@@ -83,10 +80,8 @@ function trace(kind, a, b, c, text) {
   if (facts.keepTrace) facts.trace.push(event);
   screenText.traced(kind, text);
   switch (kind) {
-    case TraceKind.WaitBegin: waitOpen = true; break;
-    case TraceKind.WaitEndKey: case TraceKind.WaitEndTimeout: waitOpen = false; break;
-    case TraceKind.Entry: entryEcho.entered(); break;
-    case TraceKind.Break: stoppedBy = { broken: true }; break;
+    case TraceKind.Entry: showEntry(''); break;
+    case TraceKind.Break: showEntry(''); stoppedBy = { broken: true }; break;
     case TraceKind.Error: stoppedBy = { error: text }; break;
     default: break;
   }
@@ -106,10 +101,6 @@ function queueKey(code) {
 function takeKey() {
   const code = keyQueue.length > 0 ? keyQueue.shift() : -1;
   facts.pendingKeys = keyQueue.length;
-  if (code >= 0) {
-    entryEcho.taken(code);
-    showEntry();
-  }
   return code;
 }
 
@@ -131,10 +122,8 @@ function sleepUntilWoken(timeoutMs) {
   });
 }
 
-// A wait of the game: until a key arrives (at once when one is already queued) or the timeout passes. Without a
-// deadline and outside a pause it is number entry waiting for the next key, its type-ahead empty.
+// A wait of the game: until a key arrives (at once when one is already queued) or the timeout passes.
 function wait(timeoutMs) {
-  if (timeoutMs < 0 && !waitOpen) entryEcho.entryWaits();
   if (keyQueue.length > 0) return Promise.resolve();
   return sleepUntilWoken(timeoutMs);
 }
@@ -253,9 +242,7 @@ function setState(state, status) {
 
 function forgetScreen() {
   screenText.clear();
-  entryEcho.reset();
-  showEntry();
-  waitOpen = false;
+  showEntry('');
   stoppedBy = null;
 }
 
@@ -308,6 +295,7 @@ globalThis.Module = {
     wait,
     sleep,
     trace,
+    entryEdited: showEntry,
     audioRateHz: () => speaker.rateHz,
     audioWake: () => speaker.wake(),
     ended,

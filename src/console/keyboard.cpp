@@ -103,6 +103,7 @@ LineEditor edit_entry() {
         switch (result.outcome) {
         case LineEditor::Outcome::Edited:
             echo.redraw(editor.text(), result.first_changed, result.old_length);
+            tracer().entry_edited(editor.text());
             for (int i = 0; i < result.bells; ++i) ring_bell();
             break;
         case LineEditor::Outcome::Bell:

@@ -18,8 +18,9 @@ public:
     virtual void screen_cleared() {}  // the screen, or the viewport when one is set
     // A text about to be painted from (row, column) in the colour, after any newline its length forced.
     virtual void text_printed(int /*row*/, int /*column*/, int /*colour*/, std::string_view /*text*/) {}
-    virtual void rows_scrolled() {}                               // text rows 1 to 24 moved up by one
-    virtual void entry_ended(std::string_view /*entry_line*/) {}  // Enter ended number entry, the line as it stood
+    virtual void rows_scrolled() {}                                // text rows 1 to 24 moved up by one
+    virtual void entry_edited(std::string_view /*entry_line*/) {}  // a key changed number entry's line, now this
+    virtual void entry_ended(std::string_view /*entry_line*/) {}   // Enter ended number entry, the line as it stood
     virtual void choice_read(int /*value*/) {}
     virtual void wait_began(std::uint32_t /*ticks*/) {}  // 0: no limit
     virtual void wait_ended(WaitEnd /*how*/) {}

@@ -27,6 +27,9 @@ enum class PageTraceKind : int {
 EM_JS(void, page_trace, (int kind, int a, int b, int c, const char* text, int length_bytes), {
     Module.page.trace(kind, a, b, c, UTF8ToString(text, length_bytes));
 });
+EM_JS(void, page_entry_edited, (const char* text, int length_bytes), {
+    Module.page.entryEdited(UTF8ToString(text, length_bytes));
+});
 EM_JS(void, page_game_ended, (int status), { Module.page.ended(status); });
 // clang-format on
 
@@ -34,7 +37,8 @@ void tell_page(PageTraceKind kind, int a = 0, int b = 0, int c = 0, std::string_
     page_trace(static_cast<int>(kind), a, b, c, text.data(), static_cast<int>(text.size()));
 }
 
-// The console's events as the page keeps them (the sound it hears for itself).
+// The console's events as the page keeps them (the sound it hears for itself); the entry's line as a key
+// edits it goes to the page apart from the trace, which holds only what the replay tool writes too.
 class PageTrace final : public console::TraceSink {
 public:
     void mode_changed(int mode_code) override { tell_page(PageTraceKind::Mode, mode_code); }
@@ -43,6 +47,9 @@ public:
         tell_page(PageTraceKind::Print, row, column, colour, text);
     }
     void rows_scrolled() override { tell_page(PageTraceKind::Scroll); }
+    void entry_edited(std::string_view entry_line) override {
+        page_entry_edited(entry_line.data(), static_cast<int>(entry_line.size()));
+    }
     void entry_ended(std::string_view entry_line) override { tell_page(PageTraceKind::Entry, 0, 0, 0, entry_line); }
     void choice_read(int value) override { tell_page(PageTraceKind::Choice, value); }
     void wait_began(std::uint32_t ticks) override { tell_page(PageTraceKind::WaitBegin, static_cast<int>(ticks)); }
