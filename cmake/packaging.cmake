@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 
 set(velmirath_icon_name velmirath)
-set(velmirath_icon_sizes 16 24 32 48 64 128 256)  # the hicolor theme's usual application sizes
+set(velmirath_icon_sizes 16 24 32 48 64 128 256 512)  # the hicolor theme's usual application sizes
 set(velmirath_icon_files "")
 foreach(size_px IN LISTS velmirath_icon_sizes)
   set(icon_dir ${CMAKE_BINARY_DIR}/icons/${size_px}x${size_px}/apps)

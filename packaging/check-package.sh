@@ -56,7 +56,7 @@ expected=(
   /usr/share/man/man6/velmirath.6.gz
   "/usr/share/metainfo/$component_id.metainfo.xml"
 )
-for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"); done
+for size in 16 24 32 48 64 128 256 512; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "$listing") >&2 ||
   fail "the package's files differ from the expected list (< expected, > in the package)"
 dpkg-deb -c "$deb" | grep -E ' \./usr/games/velmirath$' | grep -q '^-rwxr-xr-x' || fail "the program is not executable"
@@ -66,7 +66,7 @@ dpkg-deb -c "$deb" | grep -E ' \./usr/games/velmirath$' | grep -q '^-rwxr-xr-x' 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 "$root/usr/games/velmirath" --version | grep -qx "velmirath $version" || fail "the packaged program's --version"
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256 512; do
   png="$root/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"
   # A PNG's header chunk holds the width and height as big-endian 32-bit numbers at bytes 16 to 23.
   read -r width height < <(od -An -tu1 -j16 -N8 "$png" |

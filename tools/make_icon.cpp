@@ -2,6 +2,7 @@
 // a Windows icon file.
 //
 //   make-icon png SIZE OUT.png      the icon, SIZE × SIZE pixels with an alpha channel, for the desktop's icon theme
+//                                   and the web page (above 256 pixels, SIZE a whole multiple of a size drawn)
 //   make-icon table SIZE OUT.cpp    the same pixels as the definition of host::window_icon()
 //   make-icon ico SIZE OUT.ico      the icon at each size Windows shows, up to SIZE, for the program's resource
 //
@@ -137,7 +138,10 @@ constexpr int smallest_with_rays_px = 64;
 constexpr double pixel_aspect = 1400.0 / 1920.0;
 
 constexpr int smallest_size_px = 8;
-constexpr int largest_size_px = 256;  // the viewport must fit in the scene mode's 350 rows
+constexpr int largest_drawn_px = 256;  // the viewport must fit in the scene mode's 350 rows
+// Larger icons (a web app's splash screen asks for 512 pixels) are drawn at a whole fraction of their size, at
+// most largest_drawn_px, and each pixel repeated: the screen's own blocky pixels, and never a blur.
+constexpr int largest_size_px = 1024;
 
 constexpr std::uint8_t background = art::black;
 constexpr std::uint8_t doorway_light = art::blue;
@@ -386,6 +390,26 @@ Icon draw_icon(int size_px) {
     return icon;
 }
 
+// How many times each drawn pixel is repeated across and down for an icon of the size: 1 up to largest_drawn_px;
+// 0 when the size is no whole multiple of a size that can be drawn.
+int enlargement_for(int size_px) {
+    const int factor = (size_px + largest_drawn_px - 1) / largest_drawn_px;
+    return size_px % factor == 0 ? factor : 0;
+}
+
+Icon enlarged(const Icon& drawn, int factor) {
+    Icon icon;
+    icon.size_px = drawn.size_px * factor;
+    icon.palette = drawn.palette;
+    icon.pixels.reserve(static_cast<std::size_t>(icon.size_px) * static_cast<std::size_t>(icon.size_px));
+    for (int y = 0; y < icon.size_px; ++y) {
+        for (int x = 0; x < icon.size_px; ++x) {
+            icon.pixels.push_back(drawn.pixels[static_cast<std::size_t>(y / factor * drawn.size_px + x / factor)]);
+        }
+    }
+    return icon;
+}
+
 bool write_table(const std::string& path, const Icon& icon) {
     std::ofstream out(path);
     out << "// The window's icon, the portal of the title screen: written by make-icon when the program is built.\n"
@@ -524,7 +548,8 @@ int main(int argc, char** argv) {
     int size_px = 0;
     const auto [end, error] = std::from_chars(size_text.data(), size_text.data() + size_text.size(), size_px);
     if ((format != "png" && format != "table" && format != "ico") || error != std::errc{} ||
-        end != size_text.data() + size_text.size() || size_px < smallest_size_px || size_px > largest_size_px) {
+        end != size_text.data() + size_text.size() || size_px < smallest_size_px || size_px > largest_size_px ||
+        (format != "png" && size_px > largest_drawn_px) || enlargement_for(size_px) == 0) {
         std::cerr << usage;
         return 2;
     }
@@ -533,7 +558,8 @@ int main(int argc, char** argv) {
         std::cerr << "make-icon: cannot write " << argv[3] << '\n';
         return 1;
     }
-    const Icon icon = draw_icon(size_px);
+    const int factor = enlargement_for(size_px);
+    const Icon icon = factor == 1 ? draw_icon(size_px) : enlarged(draw_icon(size_px / factor), factor);
     if (format == "table") {
         if (write_table(argv[3], icon)) return 0;
         std::cerr << "make-icon: cannot write " << argv[3] << '\n';

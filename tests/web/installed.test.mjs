@@ -65,6 +65,7 @@ test('the served page installs, keeps its files, and plays offline as a new buil
         `${icon.src} is the icon make-icon draws at ${width} pixels`);
     }
     assert.ok(manifest.icons.some((icon) => Number(icon.sizes.split('x')[0]) >= 192), 'an icon for a home screen');
+    assert.ok(manifest.icons.some((icon) => Number(icon.sizes.split('x')[0]) >= 512), 'an icon for a splash screen');
 
     // The service worker takes the page over and keeps every file of it.
     const kept = await page.evaluate(async () => {
