@@ -32,7 +32,7 @@ e2e_check_tools() {
 # The scratch folder and what ends the run: e2e_cleanup_more, if the sourcing script defines it, runs first.
 e2e_prepare() {
   work=$(mktemp -d)
-  xvfb_pid=
+  x_server_pids=()
   game_pid=
   trap e2e_cleanup EXIT
   trap 'echo "$e2e_name: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -41,7 +41,8 @@ e2e_prepare() {
 e2e_cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   if declare -F e2e_cleanup_more >/dev/null; then e2e_cleanup_more || true; fi
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  local pid
+  for pid in "${x_server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -59,18 +60,27 @@ skip() {
   exit 0
 }
 
-# An X server of our own, on the first free display number.
-e2e_start_x_server() {
-  command -v Xvfb >/dev/null || skip "Xvfb is not installed, so no X server can be started"
-  Xvfb -displayfd 3 -screen 0 "$screen_size" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
+# Starts an X server with the screen (WIDTHxHEIGHTxDEPTH) on the first free display number and sets DISPLAY and
+# x_server_pid; the cleanup stops it. When it does not start, calls ON_FAILURE (skip or fail) with the reason.
+e2e_launch_x_server() {  # SCREEN ON_FAILURE
+  local display_file=$work/display-${#x_server_pids[@]} log=$work/xvfb-${#x_server_pids[@]}.log
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$display_file" 2>"$log" &
+  x_server_pid=$!
+  x_server_pids+=("$x_server_pid")
   for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || skip "Xvfb could not start an X server: $(tail -1 "$work/xvfb.log")"
+    [ -s "$display_file" ] && break
+    kill -0 "$x_server_pid" 2>/dev/null || "$2" "Xvfb could not start an X server (${1%x*}): $(tail -1 "$log")"
     sleep 0.05
   done
-  [ -s "$work/display" ] || skip "Xvfb started no X server within 5 s"
-  export DISPLAY=:$(cat "$work/display")
+  [ -s "$display_file" ] || "$2" "Xvfb started no X server (${1%x*}) within 5 s"
+  export DISPLAY=:$(cat "$display_file")
+}
+
+# The run's own X server, on which its game plays; without one the run is skipped.
+e2e_start_x_server() {
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed, so no X server can be started"
+  e2e_launch_x_server "$screen_size" skip
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 }
 
@@ -212,16 +222,22 @@ e2e_play_through() {
   echo "$e2e_name: the window matched all $sync_count snapshots of the playthrough (at most $worst_match_px pixels off)"
 }
 
+# Waits for the game to end by itself within SECONDS and sets exit_status; fails after WHAT if it does not.
+e2e_await_exit() {  # SECONDS WHAT
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the game did not end within $1 s $2"
+    sleep 0.05
+  done
+  exit_status=0
+  wait "$game_pid" || exit_status=$?
+  game_pid=
+}
+
 # The program ends by itself after the credits and the melt, with status 0.
 e2e_wait_for_exit() {  # STARTED_NS
-  local deadline=$((SECONDS + exit_timeout_s)) status=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "the game did not end within $exit_timeout_s s of the finale"
-    sleep 0.1
-  done
-  wait "$game_pid" || status=$?
-  game_pid=
-  [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/game.log")"
+  e2e_await_exit "$exit_timeout_s" "of the finale"
+  [ "$exit_status" -eq 0 ] || fail "the game ended with status $exit_status: $(cat "$work/game.log")"
   echo "$e2e_name: the game ended with status 0 after $(( ($(date +%s%N) - $1) / 1000000 )) ms"
 }
 

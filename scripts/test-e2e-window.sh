@@ -13,20 +13,6 @@ title_reached_s=14              # the logo's 3 s and the title tune's 10.2 s, wi
 close_within_ms=250             # a frame or two, with room for a loaded machine; it used to be up to 2 s
 exit_within_s=5
 
-# An X server of its own for a case; sets DISPLAY and server_pid.
-start_x_server() {  # SCREEN
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display-extra" 2>"$work/xvfb-extra.log" &
-  server_pid=$!
-  extra_pids+=("$server_pid")
-  : >"$work/display-extra"
-  for _ in $(seq 100); do
-    [ -s "$work/display-extra" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display-extra" ] || fail "a second X server (${1%x*}) did not start: $(tail -1 "$work/xvfb-extra.log")"
-  export DISPLAY=:$(cat "$work/display-extra")
-}
-
 # Starts the game on the current display; sets game_pid and window.
 start_game() {  # LOG
   SDL_AUDIODRIVER=dummy "$game" >"$1" 2>&1 &
@@ -37,14 +23,8 @@ start_game() {  # LOG
 
 # Waits for the game to end by itself and checks its status and its standard error.
 expect_end() {  # STATUS EXPECTED_STDERR WHAT
-  local deadline=$((SECONDS + exit_within_s)) status=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "the game did not end within $exit_within_s s after $3"
-    sleep 0.05
-  done
-  wait "$game_pid" || status=$?
-  game_pid=
-  [ "$status" -eq "$1" ] || fail "the game ended with status $status after $3, not $1: $(cat "$work/case.log")"
+  e2e_await_exit "$exit_within_s" "after $3"
+  [ "$exit_status" -eq "$1" ] || fail "the game ended with status $exit_status after $3, not $1: $(cat "$work/case.log")"
   [ "$(cat "$work/case.log")" = "$2" ] || fail "after $3 the game wrote: $(cat "$work/case.log")"
 }
 
@@ -64,7 +44,7 @@ play_to_the_credits() {
 }
 
 # The large window: drawn by the renderer, switched to full screen and back at the title, then the melt.
-start_x_server "$large_screen_size"
+e2e_launch_x_server "$large_screen_size" fail
 start_game "$work/case.log"
 read -r window_w window_h < <(window_size)
 sleep "$title_reached_s"
@@ -97,10 +77,10 @@ start_game "$work/case.log"
 sleep 4
 xdotool windowkill "$window"
 expect_end 1 "$lost_display_line" "the X server closed the connection"
-start_x_server "${screen_size}"
+e2e_launch_x_server "$screen_size" fail
 start_game "$work/case.log"
 sleep 4
-kill "$server_pid"
+kill "$x_server_pid"
 expect_end 1 "$lost_display_line" "the X server went away"
 export DISPLAY=$main_display
 echo "test-e2e: a lost display ended the game with status 1 and the one line \"$lost_display_line\""

@@ -35,11 +35,6 @@ e2e_check_tools
 [ -x "$game" ] && [ -x "$replay" ] && [ -x "$probe" ] ||
   { echo "test-e2e: build $game, $replay and $probe first" >&2; exit 1; }
 e2e_prepare
-extra_pids=()  # the X servers of the further cases
-e2e_cleanup_more() {
-  local pid
-  for pid in "${extra_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-}
 e2e_start_x_server
 main_display=$DISPLAY
 # The game's remembered window lives in the run's own folder, not in the user's.
