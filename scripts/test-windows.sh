@@ -107,15 +107,8 @@ start_game
 xdotool windowsize "$window" 800 600
 sleep 2  # the game takes the resize from its queue, before the close that follows it
 xdotool key --window "$window" alt+F4
-deadline=$((SECONDS + close_timeout_s))
-while kill -0 "$game_pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "the program did not end within $close_timeout_s s of closing its window"
-  sleep 0.1
-done
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "closing the window ended the program with status $status: $(cat "$work/game.log")"
+e2e_await_exit "$close_timeout_s" "of closing its window"
+[ "$exit_status" -eq 0 ] || fail "closing the window ended the program with status $exit_status: $(cat "$work/game.log")"
 settings_hold false 800 600 || fail "after the close the settings hold: $(tr '\r\n' '  ' <"$settings")"
 echo "test-windows: closing the window ended the program with status 0 and remembered its 800x600"
 
