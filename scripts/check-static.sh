@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (.clang-tidy) and cppcheck (tools/cppcheck-suppressions.txt) on the game, the hosts, the
-# tools and the fuzz targets; any finding fails. The tests and benchmarks are left to the compiler's warnings.
+# tools and the fuzz targets, and clang-tidy also on the tests and benchmarks (tests/.clang-tidy says what it
+# leaves out there); any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,12 +17,15 @@ root="$(pwd)"
 mapfile -t sources < <(
   { sed -n 's#^ *"file": "'"$root"'/\(\(src\|tools\)/[^"]*\.cpp\)",*$#\1#p' "$build/compile_commands.json"
     find fuzz -name '*.cpp'; } | sort -u)
+mapfile -t test_sources < <(
+  sed -n 's#^ *"file": "'"$root"'/\(\(tests\|bench\)/[^"]*\.cpp\)",*$#\1#p' "$build/compile_commands.json" | sort -u)
 jobs="$(nproc)"
 status=0
 
 tidy_log="$build/clang-tidy.log"
-if printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet >"$tidy_log" 2>&1; then
-  echo "clang-tidy: ${#sources[@]} files, no finding"
+if printf '%s\n' "${sources[@]}" "${test_sources[@]}" |
+     xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet >"$tidy_log" 2>&1; then
+  echo "clang-tidy: ${#sources[@]} files and ${#test_sources[@]} of the tests and benchmarks, no finding"
 else
   echo "clang-tidy: findings (whole log in $tidy_log):"
   grep -E '(warning|error):' "$tidy_log" | sort -u

@@ -23,6 +23,7 @@ struct Point {
     int x = 0;
     int y = 0;
     friend bool operator==(const Point&, const Point&) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison for a literal 0
     friend auto operator<=>(const Point&, const Point&) = default;
 };
 using Points = std::vector<Point>;

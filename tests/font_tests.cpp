@@ -40,7 +40,7 @@ class FontGlyphs : public ::testing::Test {};
 
 struct CellSizeName {
     template <typename Cells>
-    static std::string GetName(int) {  // GoogleTest calls it by this name
+    static std::string GetName(int /*index*/) {  // GoogleTest calls it by this name
         return Cells::height_px == 8 ? "Cells8x8" : "Cells8x14";
     }
 };

@@ -54,7 +54,8 @@ void expect_outcome(const std::string& entry, Outcome expected) {
 
 bool same(Conversion a, Conversion b) { return a.failure == b.failure && a.value == b.value; }
 
-std::string zeros(std::size_t count) { return std::string(count, '0'); }
+// Braces would make the two characters count and '0' rather than count zeros.
+std::string zeros(std::size_t count) { return std::string(count, '0'); }  // NOLINT(modernize-return-braced-init-list)
 
 TEST(NumberConversion, EntriesGiveTheirValueOrFailure) {
     const std::vector<Row> table = {

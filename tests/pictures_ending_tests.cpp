@@ -20,10 +20,7 @@ namespace {
 using art::Segment;
 using picture_checks::draw_alone;
 using picture_checks::expect_objects;
-using picture_checks::expect_pixels;
-using picture_checks::ObjectPlace;
 using picture_checks::pixel;
-using picture_checks::PixelFact;
 using picture_checks::rectangle_is_blank;
 
 constexpr int screen_width_px = 640;
@@ -178,8 +175,10 @@ TEST(EndingPictures, CreditsRingsEachFillThenBorderTheRingBeforeInTheirColour) {
             for (int y : {int{s.y1}, int{s.y2}}) EXPECT_TRUE(y >= outer.top && y <= outer.bottom) << n;
             for (int dx : {0, 1}) {
                 for (int dy : {0, 1}) {
-                    const int outer_x = dx ? outer.right : outer.left, outer_y = dy ? outer.bottom : outer.top;
-                    const int inner_x = dx ? ring.right : ring.left, inner_y = dy ? ring.bottom : ring.top;
+                    const int outer_x = dx ? outer.right : outer.left;
+                    const int outer_y = dy ? outer.bottom : outer.top;
+                    const int inner_x = dx ? ring.right : ring.left;
+                    const int inner_y = dy ? ring.bottom : ring.top;
                     const bool joins = (s.x1 == outer_x && s.y1 == outer_y && s.x2 == inner_x && s.y2 == inner_y) ||
                                        (s.x2 == outer_x && s.y2 == outer_y && s.x1 == inner_x && s.y1 == inner_y);
                     if (joins) ++diagonals;

@@ -19,9 +19,7 @@ using art::Segment;
 using picture_checks::draw_alone;
 using picture_checks::expect_objects;
 using picture_checks::expect_pixels;
-using picture_checks::ObjectPlace;
 using picture_checks::pixel;
-using picture_checks::PixelFact;
 using picture_checks::rectangle_is_blank;
 
 constexpr int screen_width_px = 640;
@@ -221,7 +219,10 @@ TEST(HomePictures, OutsideHouseObjectsComeInOrderWhereTheyStand) {
                                            {"grating, bar and points", 114, 135, 178, 157, 234, 192, {1}},
                                        });
     // Together the foliage strokes span the crown.
-    int left = screen_width_px, top = screen_height_px, right = -1, bottom = -1;
+    int left = screen_width_px;
+    int top = screen_height_px;
+    int right = -1;
+    int bottom = -1;
     for (int n = 76; n <= 100; ++n) {
         if (n >= 83 && n <= 91) continue;
         const Segment& s = segment(art::outside_house, n);
@@ -284,7 +285,10 @@ TEST(HomePictures, InsideHouseObjectsComeInOrderWhereTheyStand) {
                                           {"paper", 48, 52, 206, 297, 255, 311, {3, 2}},
                                       });
     // The back wall's own lines span exactly its rectangle.
-    int left = screen_width_px, top = screen_height_px, right = -1, bottom = -1;
+    int left = screen_width_px;
+    int top = screen_height_px;
+    int right = -1;
+    int bottom = -1;
     for (int n = 5; n <= 13; ++n) {
         const Segment& s = segment(art::inside_house, n);
         for (const auto& [x, y] : {std::pair<int, int>{s.x1, s.y1}, std::pair<int, int>{s.x2, s.y2}}) {

@@ -15,7 +15,6 @@ namespace {
 
 using art::Segment;
 using picture_checks::Facts;
-using picture_checks::QuotedSegment;
 
 using picture_checks::pixel;
 

@@ -14,13 +14,9 @@
 
 namespace {
 
-using art::Segment;
 using picture_checks::draw_alone;
 using picture_checks::expect_objects;
 using picture_checks::expect_pixels;
-using picture_checks::ObjectPlace;
-using picture_checks::pixel;
-using picture_checks::PixelFact;
 using picture_checks::rectangle_is_blank;
 
 constexpr int screen_width_px = 640;

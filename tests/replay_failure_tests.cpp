@@ -27,7 +27,7 @@ using test_files::read_file;
 
 // The folder of one case, made afresh, with the scripts the cases use.
 fs::path case_folder(const std::string& name) {
-    const fs::path dir = fs::path(VELMIRATH_TEST_OUTPUT) / "replay-failures" / name;
+    fs::path dir = fs::path(VELMIRATH_TEST_OUTPUT) / "replay-failures" / name;
     fs::remove_all(dir);
     fs::create_directories(dir / "shots");
     std::ofstream(dir / "short.script") << "wait 4\n";

@@ -32,7 +32,7 @@ ToolRun replay(const std::string& arguments) {
 }
 
 std::string temp_script(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
+    std::string path = ::testing::TempDir() + name;
     std::ofstream(path) << text;
     return path;
 }

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path fresh_folder(const std::string& name) {
-    const fs::path dir = fs::path(VELMIRATH_TEST_OUTPUT) / "window-settings" / name;
+    fs::path dir = fs::path(VELMIRATH_TEST_OUTPUT) / "window-settings" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -84,7 +84,7 @@ TEST(WindowSettings, FilesThatAreNoSettingsGiveTheDefaultsWithAFault) {
     const fs::path dir = fresh_folder("damaged");
     fs::create_directories(dir / "a-folder");
     std::ofstream(dir / "huge") << std::string(100'000, 'x');
-    std::ofstream(dir / "binary", std::ios::binary) << std::string("\0\1\2fullscreen=true", 19);
+    std::ofstream(dir / "binary", std::ios::binary) << std::string("\0\1\2fullscreen=true", 18);
     for (const char* name : {"a-folder", "huge", "binary"}) {
         const ReadSettings read = load_settings(dir / name);
         EXPECT_TRUE(read.fault) << name;
