@@ -435,8 +435,9 @@ bool write_table(const std::string& path, const Icon& icon) {
     return static_cast<bool>(out);
 }
 
-// An 8-bit RGBA PNG: each pixel its palette colour, opaque, except the background, which is fully transparent.
-bool write_png(const std::string& path, const Icon& icon, std::string& error) {
+// The icon as 8-bit RGBA: each pixel its palette colour, opaque, except the background, which is fully
+// transparent black.
+std::vector<std::uint8_t> rgba_of(const Icon& icon) {
     constexpr std::uint8_t opaque = 255;
     constexpr std::uint8_t transparent = 0;
     std::vector<std::uint8_t> rgba;
@@ -445,16 +446,39 @@ bool write_png(const std::string& path, const Icon& icon, std::string& error) {
         const host::Rgb c = index == background ? host::Rgb{} : icon.palette[index];
         rgba.insert(rgba.end(), {c.red, c.green, c.blue, index == background ? transparent : opaque});
     }
+    return rgba;
+}
+
+png_image png_image_of(const Icon& icon) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(icon.size_px);
     image.height = static_cast<png_uint_32>(icon.size_px);
     image.format = PNG_FORMAT_RGBA;
+    return image;
+}
+
+// The icon as an 8-bit RGBA PNG file.
+bool write_png(const std::string& path, const Icon& icon, std::string& error) {
+    const std::vector<std::uint8_t> rgba = rgba_of(icon);
+    png_image image = png_image_of(icon);
     if (png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0) return true;
     error = "cannot write " + path + ": " + image.message;
     png_image_free(&image);
     std::remove(path.c_str());  // no half-written icon for the build to take as made
     return false;
+}
+
+// The same PNG's bytes, for an icon file's largest image.
+std::string png_bytes(const Icon& icon) {
+    const std::vector<std::uint8_t> rgba = rgba_of(icon);
+    png_image image = png_image_of(icon);
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr) == 0) return {};
+    std::string bytes(size, '\0');
+    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr) == 0) return {};
+    bytes.resize(size);
+    return bytes;
 }
 
 // The lowest bytes of value, at most 4, least significant first.
@@ -500,12 +524,17 @@ std::string icon_bitmap(const Icon& icon) {
 }
 
 // An icon file: its directory of images, then the images, every size of windows_icon_sizes_px up to largest_px.
+// The 256-pixel image is a PNG, as Windows takes it at that size: 4 KB where its bitmap takes 270. The smaller ones
+// are bitmaps, which every part of Windows reads.
 bool write_ico(const std::string& path, int largest_px) {
+    constexpr int smallest_png_px = 256;
     std::vector<std::string> images;
     std::vector<int> sizes_px;
     for (const int size_px : windows_icon_sizes_px) {
         if (size_px > largest_px) continue;
-        images.push_back(icon_bitmap(draw_icon(size_px)));
+        const Icon icon = draw_icon(size_px);
+        images.push_back(size_px >= smallest_png_px ? png_bytes(icon) : icon_bitmap(icon));
+        if (images.back().empty()) return false;
         sizes_px.push_back(size_px);
     }
     constexpr std::uint32_t directory_bytes = 6;
