@@ -203,9 +203,9 @@ std::uint32_t little_endian(const std::string& bytes, std::size_t at, int count)
     return value;
 }
 
-// make-icon ico SIZE holds every size Windows shows up to SIZE, each image a 32-bit bitmap of the same pixels as
-// make-icon png draws at its size: rows from the bottom up, blue, green, red, alpha, and an opacity mask set exactly
-// where the pixel is transparent.
+// make-icon ico SIZE holds every size Windows shows up to SIZE, each image the same pixels as make-icon png draws at
+// its size: below 256 pixels a 32-bit bitmap (rows from the bottom up, blue, green, red, alpha, and an opacity mask
+// set exactly where the pixel is transparent), at 256 pixels the PNG itself.
 TEST(WindowsIcon, HoldsEachSizeUpToTheLargestAsThePngOfThatSize) {
     struct Case {
         int largest_px;
@@ -233,11 +233,23 @@ TEST(WindowsIcon, HoldsEachSizeUpToTheLargestAsThePngOfThatSize) {
             EXPECT_EQ(little_endian(ico, entry, 1), size % 256) << "the width, 0 for 256";
             EXPECT_EQ(little_endian(ico, entry + 1, 1), size % 256);
             EXPECT_EQ(little_endian(ico, entry + 6, 2), 32U) << "bits a pixel";
+            ASSERT_EQ(little_endian(ico, entry + 12, 4), next_image) << "the images follow each other";
+            const std::size_t image = next_image;
+            const std::string png_path = (dir / ("icon-" + std::to_string(size_px) + ".png")).string();
+            const std::string png_command =
+                std::string("'") + VELMIRATH_MAKE_ICON + "' png " + std::to_string(size_px) + " '" + png_path + "'";
+            ASSERT_EQ(std::system(png_command.c_str()), 0) << png_command;
+            if (size_px == 256) {
+                const std::string png_file = test_files::read_file(png_path);
+                ASSERT_EQ(little_endian(ico, entry + 8, 4), png_file.size());
+                next_image += png_file.size();
+                ASSERT_LE(next_image, ico.size());
+                EXPECT_EQ(ico.substr(image, png_file.size()), png_file) << "the PNG as make-icon png writes it";
+                continue;
+            }
             const std::uint32_t mask_row_bytes = (size + 31) / 32 * 4;
             const std::uint32_t image_bytes = 40 + size * size * 4 + mask_row_bytes * size;
             ASSERT_EQ(little_endian(ico, entry + 8, 4), image_bytes);
-            ASSERT_EQ(little_endian(ico, entry + 12, 4), next_image) << "the images follow each other";
-            const std::size_t image = next_image;
             next_image += image_bytes;
             ASSERT_LE(next_image, ico.size());
             EXPECT_EQ(little_endian(ico, image, 4), 40U) << "the bitmap's header";
@@ -246,10 +258,6 @@ TEST(WindowsIcon, HoldsEachSizeUpToTheLargestAsThePngOfThatSize) {
             EXPECT_EQ(little_endian(ico, image + 14, 2), 32U);
             EXPECT_EQ(little_endian(ico, image + 16, 4), 0U) << "not compressed";
 
-            const std::string png_path = (dir / ("icon-" + std::to_string(size_px) + ".png")).string();
-            const std::string png_command =
-                std::string("'") + VELMIRATH_MAKE_ICON + "' png " + std::to_string(size_px) + " '" + png_path + "'";
-            ASSERT_EQ(std::system(png_command.c_str()), 0) << png_command;
             const Png png = read_png(png_path);
             ASSERT_EQ(png.width_px, size_px);
             const std::size_t colours = image + 40;
