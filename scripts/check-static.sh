@@ -19,7 +19,7 @@ mapfile -t sources < <(
     find fuzz -name '*.cpp'; } | sort -u)
 mapfile -t test_sources < <(
   sed -n 's#^ *"file": "'"$root"'/\(\(tests\|bench\)/[^"]*\.cpp\)",*$#\1#p' "$build/compile_commands.json" | sort -u)
-jobs="$(nproc)"
+jobs=${JOBS:-$(nproc)}  # JOBS sets how many checkers run at once (all processors by default)
 status=0
 
 tidy_log="$build/clang-tidy.log"
