@@ -114,27 +114,40 @@ void outline(const Pixel& p1, const Pixel& p2, std::uint8_t colour, const ClipRe
     clipped_line(Pixel{p1.x, p1.y}, Pixel{p1.x, p2.y}, colour, clip);
 }
 
+namespace {
+
+// What every box and line operation starts with: the graphics mode checked, the colour resolved and both corners
+// mapped to pixels, each failure named after the operation.
+struct MappedCorners {
+    Pixel a;
+    Pixel b;
+    std::uint8_t colour = 0;
+};
+
+MappedCorners map_corners(const char* operation, int x1, int y1, int x2, int y2, int colour, Caller caller) {
+    require_graphics_mode(operation, caller);
+    const std::uint8_t c = resolve_colour(colour, operation, caller);
+    const Pixel a = map_point(x1, y1, operation, caller);
+    const Pixel b = map_point(x2, y2, operation, caller);
+    return MappedCorners{a, b, c};
+}
+
+}  // namespace
+
 void draw_line(int x1, int y1, int x2, int y2, int colour, Caller caller) {
-    require_graphics_mode("draw_line", caller);
-    const std::uint8_t c = resolve_colour(colour, "draw_line", caller);
-    const Pixel a = map_point(x1, y1, "draw_line", caller);
-    const Pixel b = map_point(x2, y2, "draw_line", caller);
-    clipped_line(a, b, c, state().drawing.clip);
+    const MappedCorners m = map_corners("draw_line", x1, y1, x2, y2, colour, caller);
+    clipped_line(m.a, m.b, m.colour, state().drawing.clip);
 }
 
 void draw_box(int x1, int y1, int x2, int y2, int colour, Caller caller) {
-    require_graphics_mode("draw_box", caller);
-    const std::uint8_t c = resolve_colour(colour, "draw_box", caller);
-    const Pixel a = map_point(x1, y1, "draw_box", caller);
-    const Pixel b = map_point(x2, y2, "draw_box", caller);
-    outline(a, b, c, state().drawing.clip);
+    const MappedCorners m = map_corners("draw_box", x1, y1, x2, y2, colour, caller);
+    outline(m.a, m.b, m.colour, state().drawing.clip);
 }
 
 void fill_box(int x1, int y1, int x2, int y2, int colour, Caller caller) {
-    require_graphics_mode("fill_box", caller);
-    const std::uint8_t c = resolve_colour(colour, "fill_box", caller);
-    const Pixel a = map_point(x1, y1, "fill_box", caller);
-    const Pixel b = map_point(x2, y2, "fill_box", caller);
+    const MappedCorners m = map_corners("fill_box", x1, y1, x2, y2, colour, caller);
+    const Pixel& a = m.a;
+    const Pixel& b = m.b;
     const ClipRect& clip = state().drawing.clip;
     const std::int64_t left = std::min(a.x, b.x);
     const std::int64_t right = std::max(a.x, b.x);
@@ -145,7 +158,7 @@ void fill_box(int x1, int y1, int x2, int y2, int colour, Caller caller) {
                        static_cast<int>(std::max<std::int64_t>(top, clip.top)),
                        static_cast<int>(std::min<std::int64_t>(right, clip.right)),
                        static_cast<int>(std::min<std::int64_t>(bottom, clip.bottom))},
-              c);
+              m.colour);
 }
 
 }  // namespace console
