@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/draw.h"
+#include "console/draw_mapping.h"
 #include "console/font.h"
 #include "console/state.h"
 #include "console/text_output.h"
@@ -24,12 +25,24 @@ std::uint8_t glyph_row_bits(unsigned char code, int glyph_row) {
     return current_geometry().cell_height_px == 8 ? font::glyph_8x8(code)[row] : font::glyph_8x14(code)[row];
 }
 
+struct CellOrigin {
+    int x = 0;
+    int y = 0;
+};
+
+// The top left pixel of the text cell in the cursor's row and the column, the cell marked as drawn.
+CellOrigin mark_cell(int column) {
+    State& s = state();
+    const ModeGeometry& g = current_geometry();
+    const CellOrigin origin{(column - 1) * cell_width_px, (s.row - 1) * g.cell_height_px};
+    s.drawn.mark(origin.x, origin.y, origin.x + cell_width_px, origin.y + g.cell_height_px);
+    return origin;
+}
+
 void paint_cell(unsigned char code) {
     State& s = state();
     const ModeGeometry& g = current_geometry();
-    const int x0 = (s.column - 1) * cell_width_px;
-    const int y0 = (s.row - 1) * g.cell_height_px;
-    s.drawn.mark(x0, y0, x0 + cell_width_px, y0 + g.cell_height_px);
+    const auto [x0, y0] = mark_cell(s.column);
     for (int r = 0; r < g.cell_height_px; ++r) {
         std::uint8_t* out = pixel_row(y0 + r) + x0;
         const std::uint8_t bits = glyph_row_bits(code, r);
@@ -49,10 +62,6 @@ void scroll_text_rows() {
     std::memset(pixel_row((scroll_bottom_row - 1) * h), 0, row_bytes);
     state().drawn.mark(0, (scroll_top_row - 1) * h, g.width_px, scroll_bottom_row * h);
     tracer().rows_scrolled();
-}
-
-void require_graphics_mode(std::string_view operation, Caller caller) {
-    if (state().mode == Mode::StartupText) illegal_function_call(operation, caller);
 }
 
 }  // namespace
@@ -127,10 +136,7 @@ void output_characters(std::string_view text) {
 void xor_glyph_at_cursor(unsigned char code) {
     State& s = state();
     const ModeGeometry& g = current_geometry();
-    const int column = std::min(s.column, g.columns);
-    const int x0 = (column - 1) * cell_width_px;
-    const int y0 = (s.row - 1) * g.cell_height_px;
-    s.drawn.mark(x0, y0, x0 + cell_width_px, y0 + g.cell_height_px);
+    const auto [x0, y0] = mark_cell(std::min(s.column, g.columns));
     for (int r = 0; r < g.cell_height_px; ++r) {
         std::uint8_t* out = pixel_row(y0 + r) + x0;
         const std::uint8_t bits = glyph_row_bits(code, r);
