@@ -26,9 +26,7 @@ struct TuneEntry {
     host::SoundEntry sound;
     bool sounding = false;  // a note's sounding part or a pause; a note's silent part is not
 
-    bool operator==(const TuneEntry& other) const {
-        return sound.divisor == other.sound.divisor && sound.ticks == other.sound.ticks && sounding == other.sounding;
-    }
+    bool operator==(const TuneEntry&) const = default;
 };
 
 struct ReadNotation {

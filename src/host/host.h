@@ -84,6 +84,8 @@ struct TimeOfDay {
 struct SoundEntry {
     std::uint16_t divisor = 0;
     std::uint16_t ticks = 0;  // of tune_tick each
+
+    bool operator==(const SoundEntry&) const = default;
 };
 
 // Thrown by a host's end() to unwind the game to the host's caller, which returns the status.
