@@ -242,20 +242,6 @@ std::vector<std::array<int, 2>> pen_offsets(int thickness_px) {
     return offsets;
 }
 
-void draw_segment(const Segment& s) {
-    switch (s.kind) {
-    case art::SegmentKind::line:
-        console::draw_line(s.x1, s.y1, s.x2, s.y2, s.colour);
-        break;
-    case art::SegmentKind::box:
-        console::draw_box(s.x1, s.y1, s.x2, s.y2, s.colour);
-        break;
-    case art::SegmentKind::filled_box:
-        console::fill_box(s.x1, s.y1, s.x2, s.y2, s.colour);
-        break;
-    }
-}
-
 // The extent of the outline of one colour's lines on row y, from its leftmost to its rightmost crossing.
 struct RowExtent {
     double left = 1e9;
@@ -344,7 +330,7 @@ void draw_detailed(int size_px) {
         const bool sparkle = s.x1 == s.x2 && s.y1 == s.y2;
         for (const auto& [dx, dy] : beacon || sparkle ? fine_pen_offsets : outline_pen_offsets) {
             window.set(dx, dy);
-            draw_segment(s);
+            art::draw_segment(s);
         }
     }
 }
@@ -365,7 +351,7 @@ void draw_simplified(int size_px) {
                               -1, -1, 0);
     }
     fill_doorway(chosen->segments, 0.0);
-    for (const Segment& s : chosen->segments) draw_segment(s);
+    for (const Segment& s : chosen->segments) art::draw_segment(s);
 }
 
 Icon draw_icon(int size_px) {
@@ -492,7 +478,6 @@ void put_le(std::string& out, std::uint32_t value, int bytes) {
 std::string icon_bitmap(const Icon& icon) {
     constexpr std::uint32_t bitmap_header_bytes = 40;
     constexpr std::uint32_t bits_per_pixel = 32;
-    constexpr char opaque = static_cast<char>(0xFF);
     const auto size = static_cast<std::uint32_t>(icon.size_px);
     const std::uint32_t mask_row_bytes = (size + 31) / 32 * 4;
     std::string out;
@@ -504,19 +489,17 @@ std::string icon_bitmap(const Icon& icon) {
     put_le(out, 0, 4);  // no compression
     put_le(out, size * size * 4 + mask_row_bytes * size, 4);
     out.append(16, '\0');  // resolution and palette: unused
+    const std::vector<std::uint8_t> rgba = rgba_of(icon);
     std::string mask;
     for (int y = icon.size_px - 1; y >= 0; --y) {
         std::vector<std::uint8_t> mask_row(mask_row_bytes, 0);
         for (int x = 0; x < icon.size_px; ++x) {
-            const std::uint8_t index = icon.pixels[static_cast<std::size_t>(y * icon.size_px + x)];
-            const host::Rgb c = index == background ? host::Rgb{} : icon.palette[index];
-            out.push_back(static_cast<char>(c.blue));
-            out.push_back(static_cast<char>(c.green));
-            out.push_back(static_cast<char>(c.red));
-            out.push_back(index == background ? '\0' : opaque);
-            if (index == background) {
-                mask_row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
-            }
+            const std::uint8_t* p = &rgba[static_cast<std::size_t>(y * icon.size_px + x) * 4];
+            out.push_back(static_cast<char>(p[2]));
+            out.push_back(static_cast<char>(p[1]));
+            out.push_back(static_cast<char>(p[0]));
+            out.push_back(static_cast<char>(p[3]));
+            if (p[3] == 0) mask_row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
         }
         for (const std::uint8_t bits : mask_row) mask.push_back(static_cast<char>(bits));
     }

@@ -5,20 +5,22 @@
 
 namespace art {
 
-void draw_picture(const Picture& picture) {
-    for (const Segment& s : picture.segments) {
-        switch (s.kind) {
-        case SegmentKind::line:
-            console::draw_line(s.x1, s.y1, s.x2, s.y2, s.colour);
-            break;
-        case SegmentKind::box:
-            console::draw_box(s.x1, s.y1, s.x2, s.y2, s.colour);
-            break;
-        case SegmentKind::filled_box:
-            console::fill_box(s.x1, s.y1, s.x2, s.y2, s.colour);
-            break;
-        }
+void draw_segment(const Segment& s) {
+    switch (s.kind) {
+    case SegmentKind::line:
+        console::draw_line(s.x1, s.y1, s.x2, s.y2, s.colour);
+        break;
+    case SegmentKind::box:
+        console::draw_box(s.x1, s.y1, s.x2, s.y2, s.colour);
+        break;
+    case SegmentKind::filled_box:
+        console::fill_box(s.x1, s.y1, s.x2, s.y2, s.colour);
+        break;
     }
+}
+
+void draw_picture(const Picture& picture) {
+    for (const Segment& s : picture.segments) draw_segment(s);
 }
 
 }  // namespace art

@@ -47,6 +47,9 @@ struct Picture {
 // Every coordinate of a picture lies on the art grid: 3 + 7k pixels.
 constexpr std::int16_t grid(int k) { return static_cast<std::int16_t>(3 + 7 * k); }
 
+// Draws one segment with the console operation of its kind.
+void draw_segment(const Segment& segment);
+
 void draw_picture(const Picture& picture);
 
 }  // namespace art
