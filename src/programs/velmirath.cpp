@@ -16,9 +16,8 @@ constexpr int bad_command_line_status = 2;
 
 constexpr const char* usage_line = "Usage: velmirath [--windowed | --fullscreen] [-h | --help | --version]\n";
 
-// The help text, around the place of the settings file, which differs between the platforms.
+// The help text after the usage line, around the place of the settings file, which differs between the platforms.
 constexpr const char* usage_before_place =
-    "Usage: velmirath [--windowed | --fullscreen] [-h | --help | --version]\n"
     "\n"
     "A small graphical adventure. Type the number of a menu entry and press Enter;\n"
     "any key ends a pause. Alt+Enter or F11 switches between window and full screen.\n"
@@ -59,6 +58,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argc == 2 && (argument == "--help" || argument == "-h")) {
+            std::fputs(usage_line, stdout);
             std::fputs(usage_before_place, stdout);
             std::fputs(programs::platform_settings_place, stdout);
             std::fputs(usage_after_place, stdout);
