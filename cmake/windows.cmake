@@ -10,9 +10,6 @@ if(NOT EXISTS "${VELMIRATH_SDL2_PREFIX}/lib/cmake/SDL2/SDL2Config.cmake")
 endif()
 find_package(SDL2 2.26 CONFIG REQUIRED PATHS ${VELMIRATH_SDL2_PREFIX} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 
-# Every program lands at the top of the build folder, whichever folder defines it.
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-
 # The font converter and the icon maker run on the build machine while the program is built, so they come from a
 # native build of this same project (with the build machine's compiler, its zlib and libpng), in a folder of its own.
 include(ExternalProject)
@@ -32,8 +29,6 @@ ExternalProject_Add(velmirath-native-tools
   BUILD_ALWAYS ON  # its own build knows when the tools are up to date
   BUILD_BYPRODUCTS ${font_converter} ${icon_maker}
   INSTALL_COMMAND "")
-
-set(velmirath_window_icon_px 64)  # the same size as the Linux window's (CMakeLists.txt)
 
 # Windows' headers without their rarely used parts, and without the min and max macros that break std::min.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
