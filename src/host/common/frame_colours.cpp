@@ -9,16 +9,6 @@ namespace {
 constexpr std::uint8_t opaque = 0xFF;
 constexpr std::size_t rgba_bytes = 4;
 
-// Calls put(pixel index, colour) for every pixel that out has room for.
-template <typename Put>
-void for_each_colour(const Frame& frame, std::size_t room_px, Put put) {
-    const std::size_t count = std::min(room_px, frame.pixels.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t index = frame.pixels[i];
-        put(i, index < frame.palette.size() ? frame.palette[index] : Rgb{});
-    }
-}
-
 std::uint32_t argb(const Rgb& colour) {
     return std::uint32_t{opaque} << 24 | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
            std::uint32_t{colour.blue};
@@ -51,15 +41,6 @@ void for_each_colour_in(const Frame& frame, const FrameRect& rect, Put put) {
 
 }  // namespace
 
-void convert_to_argb(const Frame& frame, std::span<std::uint32_t> out) {
-    for_each_colour(frame, out.size(), [out](std::size_t i, const Rgb& colour) { out[i] = argb(colour); });
-}
-
-void convert_to_rgba(const Frame& frame, std::span<std::uint8_t> out) {
-    for_each_colour(frame, out.size() / rgba_bytes,
-                    [out](std::size_t i, const Rgb& colour) { put_rgba(&out[i * rgba_bytes], colour); });
-}
-
 void convert_to_argb(const Frame& frame, const FrameRect& rect, std::span<std::uint32_t> out, int pitch_px) {
     for_each_colour_in(frame, rect, [out, pitch_px](int y, int x, const Rgb& colour) {
         const auto at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_px) + static_cast<std::size_t>(x);
@@ -73,6 +54,16 @@ void convert_to_rgba(const Frame& frame, const FrameRect& rect, std::span<std::u
                                static_cast<std::size_t>(x) * rgba_bytes;
         if (at + rgba_bytes <= out.size()) put_rgba(&out[at], colour);
     });
+}
+
+// The whole frame is its own rectangle, its rows one after another.
+void convert_to_argb(const Frame& frame, std::span<std::uint32_t> out) {
+    convert_to_argb(frame, FrameRect{0, 0, frame.width_px, frame.height_px}, out, frame.width_px);
+}
+
+void convert_to_rgba(const Frame& frame, std::span<std::uint8_t> out) {
+    convert_to_rgba(frame, FrameRect{0, 0, frame.width_px, frame.height_px}, out,
+                    frame.width_px * static_cast<int>(rgba_bytes));
 }
 
 }  // namespace host

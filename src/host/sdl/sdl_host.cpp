@@ -55,8 +55,8 @@ public:
 
     Instant elapsed() const { return host_duration(std::chrono::steady_clock::now() - started_); }
 
-    // Shows what changed in the frame, or all of it when whole is set.
-    void show(const Frame& frame, bool whole = false);
+    // Shows what changed in the frame; all of it after a resize or a skipped frame, and the first time.
+    void show(const Frame& frame);
     void take_queued_events();
     void redraw_if_needed();
     void wait_for_event(int timeout_ms);
@@ -191,12 +191,12 @@ PixelSize SdlHost::Session::presentation_size() const {
     return size;
 }
 
-void SdlHost::Session::show(const Frame& frame, bool whole) {
+void SdlHost::Session::show(const Frame& frame) {
     if (!window_shown_ && frame.width_px == 0) {
         shown_ = frame;  // the start-up text mode before anything: nothing to show yet
         return;
     }
-    whole = whole || size_changed_ || frame_skipped_ || !window_shown_;
+    const bool whole = size_changed_ || frame_skipped_ || !window_shown_;
     if (size_changed_ || !window_shown_) presentation_ = presentation_size();
     size_changed_ = false;
     frame_skipped_ = false;
@@ -299,10 +299,10 @@ EventKind SdlHost::Session::pace(const Frame& frame, Duration step) {
     if (close_requested_) return EventKind::CloseRequest;
     const Pacer::Decision decision = pacer_.next_step(elapsed(), step, frame_interval());
     if (decision.show) {
-        show(frame, true);  // whole: the changes of the steps whose frames were skipped are not kept
+        show(frame);
     } else {
         shown_ = frame;
-        frame_skipped_ = true;
+        frame_skipped_ = true;  // its changes are not kept, so the next frame shown is drawn whole
     }
     if (decision.sleep_until) {
         const Instant at = elapsed();

@@ -162,8 +162,6 @@ bool SdlSpeaker::open() {
     return true;
 }
 
-bool SdlSpeaker::is_open() const { return device_ != nullptr; }
-
 void SdlSpeaker::queue(SoundEntry entry) {
     if (open()) device_->sound([entry](SquareWave& wave) { wave.queue(entry); });
 }

@@ -20,7 +20,6 @@ public:
 
     // Opens the audio device now rather than at the first sound; false without one. Only the first call tries.
     bool open();
-    bool is_open() const;
 
     // Appends an entry to the speaker's queue; it sounds once the entries before it have played.
     void queue(SoundEntry entry);

@@ -15,8 +15,8 @@ namespace {
 // 760 us through SDL's software renderer with a streaming texture (which copies and sends the whole window each
 // time) and 1330 us through its OpenGL renderer on Mesa's processor driver; the resident memory at the title is
 // 13 MiB. A whole picture costs in proportion to its pixels, though (the scaler alone 2.3 ms at 1024 x 768, 4 ms
-// at 1920 x 1440, 7 ms at 2880 x 2160, before the display copies it), and the melt and every resize draw whole
-// ones; so where the full-screen picture passes this many pixels (about 2000 x 1500) SDL's first renderer is
+// at 1920 x 1440, 7 ms at 2880 x 2160, before the display copies it), and every resize draws a whole one, as does
+// the melt after each frame it had to skip; so where the full-screen picture passes this many pixels (about 2000 x 1500) SDL's first renderer is
 // taken, on such a machine nearly always the graphics card's, which scales the picture for nothing.
 constexpr std::int64_t largest_processor_picture_px = 3'000'000;
 
