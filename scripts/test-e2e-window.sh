@@ -17,8 +17,7 @@ exit_within_s=5
 start_game() {  # LOG
   SDL_AUDIODRIVER=dummy "$game" >"$1" 2>&1 &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
-  xdotool windowfocus --sync "$window"
+  e2e_find_window
 }
 
 # Waits for the game to end by itself and checks its status and its standard error.
@@ -28,10 +27,10 @@ expect_end() {  # STATUS EXPECTED_STDERR WHAT
   [ "$(cat "$work/case.log")" = "$2" ] || fail "after $3 the game wrote: $(cat "$work/case.log")"
 }
 
-# From the title straight to the credits: a number and Enter on each screen, Shift for each message.
+# From the title (the caller waits until it shows) straight to the credits: a number and Enter on each screen,
+# Shift for each message.
 play_to_the_credits() {
   local key
-  sleep "$title_reached_s"
   "$probe" until-change "$window" Shift_L 10 || fail "the title's wait did not end with Shift"
   for key in 3 1 1 1 1 1 3 1 2; do xdotool type -- "$key"; xdotool key Return; done  # to the tree of the leaf
   sleep 0.5
@@ -49,7 +48,6 @@ start_game "$work/case.log"
 read -r window_w window_h < <(window_size)
 sleep "$title_reached_s"
 check_fullscreen_toggles "$work/title.png"
-title_reached_s=0
 play_to_the_credits
 check_melt_time "in a window of ${window_w}x$window_h, through the renderer"
 expect_end 0 "" "the melt in the large window"
@@ -58,7 +56,7 @@ expect_end 0 "" "the melt in the large window"
 export DISPLAY=$main_display
 start_game "$work/case.log"
 read -r window_w window_h < <(window_size)
-title_reached_s=14
+sleep "$title_reached_s"
 play_to_the_credits
 closed_after_ms=$("$probe" melt "$window" 20 close) || fail "the window did not go when closed during the melt"
 closed_after_ms=${closed_after_ms%.*}
@@ -110,7 +108,7 @@ else
   empty_runtime_dir=$(mktemp -d "$work/runtime.XXXXXX")
   env -u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR="$empty_runtime_dir" "$game" >"$work/case.log" 2>&1 &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
+  e2e_find_window
   sleep 5  # into the title tune
   kill -TERM "$game_pid"
   expect_end 143 "" "SIGTERM during the title tune without a sound device"

@@ -26,7 +26,7 @@ settings=$XDG_CONFIG_HOME/velmirath/settings.ini
 start_game() {
   "$game" "$@" 2>"$work/err.txt" &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
+  e2e_find_window
 }
 
 # Ends the game cleanly: past the title, Ctrl+C in the first location's entry, then a key for "Hit any key".
