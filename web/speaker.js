@@ -119,7 +119,8 @@ export class Speaker {
     this.facts.audioRunning = true;
     this.audio.resume().catch(() => {});
     this.workletReady.then((worklet) => {
-      if (!this.running) return;
+      // Stopped meanwhile, or already playing from an earlier wake while the worklet was loading.
+      if (!this.running || this.node !== null) return;
       if (worklet) this.playThroughWorklet();
       else this.playThroughScriptProcessor();
     });
