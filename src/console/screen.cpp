@@ -92,9 +92,9 @@ void set_mode(int mode_code, Caller caller) {
 void clear_screen() {
     State& s = state();
     if (s.mode == Mode::StartupText) return;
-    const bool whole_screen = s.drawing.viewport == ViewportKind::None;
+    const bool no_viewport = s.drawing.viewport == ViewportKind::None;
     clear_viewport();
-    if (whole_screen) {
+    if (no_viewport) {
         s.row = 1;
         s.column = 1;
     }
