@@ -213,5 +213,15 @@ TEST(SdlKeys, AltEnterAndF11ToggleFullscreenAndNeverReachTheGame) {
     EXPECT_FALSE(pairing.take().has_value());
 }
 
+TEST(SdlKeys, F2SwitchesSpeechOnceAHoldAndNeverReachesTheGame) {
+    KeyPairing pairing;
+    EXPECT_EQ(pairing.feed(key_down(SDLK_F2)), KeyboardRequest::SwitchSpeech);
+    EXPECT_EQ(pairing.feed(key_down(SDLK_F2, KMOD_NONE, true)), KeyboardRequest::None);  // held: the repeat
+    EXPECT_EQ(pairing.feed(key_up(SDLK_F2)), KeyboardRequest::None);
+    EXPECT_EQ(pairing.feed(key_down(SDLK_F2, KMOD_LSHIFT)), KeyboardRequest::SwitchSpeech);
+    pairing.queue_drained();
+    EXPECT_FALSE(pairing.take().has_value());
+}
+
 }  // namespace
 }  // namespace host

@@ -78,6 +78,7 @@ KeyDownMeaning meaning_of_key_down(const SDL_Keysym& key) {
     if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
         return KeyDownMeaning{KeyDownKind::ToggleFullscreen, {}};
     }
+    if (code == SDLK_F2) return KeyDownMeaning{KeyDownKind::SwitchSpeech, {}};
     if (is_modifier_key(code)) return press(Key::Modifier);
     if (const auto keypad = keypad_key_without_text(code, ctrl)) return may_type(*keypad);
     if (is_keypad_key(code)) return may_type(Key::Function);
@@ -165,6 +166,10 @@ KeyboardRequest KeyPairing::feed(const SDL_Event& event) {
     case KeyDownKind::ToggleFullscreen:
         text_belongs_to_last_key_ = true;
         return KeyboardRequest::ToggleFullscreen;
+    case KeyDownKind::SwitchSpeech:
+        text_belongs_to_last_key_ = true;
+        // A held key switches once, not at the keyboard's repeat rate.
+        return event.key.repeat != 0 ? KeyboardRequest::None : KeyboardRequest::SwitchSpeech;
     }
     return KeyboardRequest::None;
 }

@@ -15,6 +15,7 @@ enum class KeyDownKind : std::uint8_t {
     Press,             // the key is reported at once, as press
     MayType,           // the text event that follows says which character it typed; without one it counts as press
     ToggleFullscreen,  // Alt+Enter and F11: the window's business, never the game's
+    SwitchSpeech,      // F2: the program's speech, never the game's
 };
 
 struct KeyDownMeaning {
@@ -29,7 +30,7 @@ KeyDownMeaning meaning_of_key_down(const SDL_Keysym& key);
 // that is no character.
 std::deque<KeyPress> presses_of_text(std::string_view utf8);
 
-enum class KeyboardRequest : std::uint8_t { None, ToggleFullscreen };
+enum class KeyboardRequest : std::uint8_t { None, ToggleFullscreen, SwitchSpeech };
 
 // Pairs SDL's events into presses. SDL queues a key-down and, right behind it, the text event of the character
 // it typed; the pair is one press, reported as the character. A key-down that no text event follows is a key

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host/common/frame_colours.h"
@@ -48,7 +49,7 @@ void end_on_signal(Host& host) {
 
 class SdlHost::Session {
 public:
-    explicit Session(const WindowPlacement& start);
+    Session(const WindowPlacement& start, WindowRequests requests);
     ~Session() { shut_down(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -93,10 +94,11 @@ private:
     WindowPlacement placement_;
     Uint32 wake_event_type_ = 0;
     KeyPairing keys_;
+    WindowRequests requests_;
     std::optional<SdlSpeaker> speaker_;
 };
 
-SdlHost::Session::Session(const WindowPlacement& start) {
+SdlHost::Session::Session(const WindowPlacement& start, WindowRequests requests) : requests_(std::move(requests)) {
     termination_signals::start();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");       // the signals are ours: they end the program, not close it
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game may wait hours for a key on a still screen
@@ -231,7 +233,16 @@ void SdlHost::Session::toggle_fullscreen() {
 }
 
 void SdlHost::Session::handle(const SDL_Event& event) {
-    if (keys_.feed(event) == KeyboardRequest::ToggleFullscreen) toggle_fullscreen();
+    switch (keys_.feed(event)) {
+    case KeyboardRequest::ToggleFullscreen:
+        toggle_fullscreen();
+        break;
+    case KeyboardRequest::SwitchSpeech:
+        if (requests_.switch_speech) requests_.switch_speech();
+        break;
+    case KeyboardRequest::None:
+        break;
+    }
     switch (event.type) {
     case SDL_QUIT:
         close_requested_ = true;
@@ -314,7 +325,8 @@ EventKind SdlHost::Session::pace(const Frame& frame, Duration step) {
     return EventKind::Timeout;
 }
 
-SdlHost::SdlHost(const WindowPlacement& start) : session_(std::make_unique<Session>(start)) {}
+SdlHost::SdlHost(const WindowPlacement& start, WindowRequests requests)
+    : session_(std::make_unique<Session>(start, std::move(requests))) {}
 
 SdlHost::~SdlHost() = default;
 

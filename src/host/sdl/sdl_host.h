@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "host/host.h"
@@ -19,13 +20,18 @@ struct WindowPlacement {
     int height_px = 0;
 };
 
+// What the window's own keys ask of the program besides the game: F2 switches speech.
+struct WindowRequests {
+    std::function<void()> switch_speech;  // none: F2 does nothing
+};
+
 class SdlHost final : public Host {
 public:
     // Opens the window at once. Without a display to show it on, says so in one line on standard error and
     // throws ProgramEnd{1}. SIGINT and SIGTERM end the program from then on, with status 128 + the signal,
     // when the game next blocks; on Windows the console's Ctrl+C, Ctrl+Break and close do, with
     // STATUS_CONTROL_C_EXIT (termination_signals.h).
-    explicit SdlHost(const WindowPlacement& start = {});
+    explicit SdlHost(const WindowPlacement& start = {}, WindowRequests requests = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
