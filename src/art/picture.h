@@ -42,6 +42,8 @@ inline constexpr SegmentKind filled_box = SegmentKind::filled_box;
 struct Picture {
     std::string_view id;
     std::span<const Segment> segments;
+    // What a player who cannot see the picture is told of it: a sentence or two of what a sighted player sees.
+    std::string_view description = {};
 };
 
 // Every coordinate of a picture lies on the art grid: 3 + 7k pixels.

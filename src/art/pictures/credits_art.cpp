@@ -87,6 +87,8 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture credits_art{"credits_art", segments};
+const Picture credits_art{"credits_art", segments,
+                          "Below the credits a wide banner runs across the screen, made of bands of colour one inside "
+                          "the other, blue at the edge and yellow and red at the heart."};
 
 }  // namespace art

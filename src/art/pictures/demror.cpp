@@ -75,6 +75,9 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture demror{"demror", segments};
+const Picture demror{
+    "demror", segments,
+    "A dark land with a cave on the left, a light shining inside it, and ground rising to the right. Three ornitos, "
+    "tall plants shaped like combs on thin stems, stand on the right: a big one, a small one and a middle-sized one."};
 
 }  // namespace art

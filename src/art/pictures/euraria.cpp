@@ -72,6 +72,8 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture euraria{"euraria", segments};
+const Picture euraria{"euraria", segments,
+                      "On the left the dark mouth of a cave opens in a rocky hill, with a small light burning inside. "
+                      "Green ground rises to the right, where two trees stand."};
 
 }  // namespace art

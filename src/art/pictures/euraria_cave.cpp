@@ -107,6 +107,8 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture euraria_cave{"euraria_cave", segments};
+const Picture euraria_cave{"euraria_cave", segments,
+                           "A corridor leads up five steps to a small leafy tree at its far end. On each side a statue "
+                           "shaped like a fir tree stands in a case on a pillar."};
 
 }  // namespace art

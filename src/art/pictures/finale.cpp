@@ -103,6 +103,8 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture finale{"finale", segments};
+const Picture finale{
+    "finale", segments,
+    "A long hall, and in its middle a shining yellow ball held up in the arms of a holder on an eight-sided stand."};
 
 }  // namespace art

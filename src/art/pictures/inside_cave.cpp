@@ -61,6 +61,8 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture inside_cave{"inside_cave", segments};
+const Picture inside_cave{"inside_cave", segments,
+                          "A long tunnel in the rock runs straight ahead to light at its far opening. On the left wall "
+                          "is a panel of glowing blue lines."};
 
 }  // namespace art

@@ -74,6 +74,9 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture inside_house{"inside_house", segments};
+const Picture inside_house{
+    "inside_house", segments,
+    "A room seen from its open front, with a window in the back wall and the door out in the left wall. A small "
+    "painting of a house hangs beside the door, a table stands on the right and a paper lies on the floor."};
 
 }  // namespace art

@@ -65,6 +65,9 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture inside_tower{"inside_tower", segments};
+const Picture inside_tower{
+    "inside_tower", segments,
+    "A bare room in the tower, with a table against the back wall and two marbles on it, one green and one blue. In "
+    "the floor a trapdoor opens on stairs going down, and there is a small window in the left wall."};
 
 }  // namespace art

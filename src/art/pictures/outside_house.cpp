@@ -172,6 +172,8 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture outside_house{"outside_house", segments};
+const Picture outside_house{"outside_house", segments,
+                            "A house with a door and two windows stands behind a lawn on the right. On the left stands "
+                            "a big tree, and between the tree and the house a water well with a grating over it."};
 
 }  // namespace art

@@ -94,6 +94,9 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture outside_tower{"outside_tower", segments};
+const Picture outside_tower{
+    "outside_tower", segments,
+    "The foot of the wizard's tower seen from close by, with its door in the middle of the front wall and a small "
+    "window in the door. On each side of the door a glowing marble rests on a tall stand."};
 
 }  // namespace art

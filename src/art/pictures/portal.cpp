@@ -123,6 +123,8 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture portal{"portal", segments};
+const Picture portal{"portal", segments,
+                     "A tall doorway full of sparkles stands on a wide platform with a shining star on its top: the "
+                     "portal. At each side stands a pillar with a round lamp on it."};
 
 }  // namespace art

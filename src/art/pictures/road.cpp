@@ -137,6 +137,9 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture road{"road", segments};
+const Picture road{
+    "road", segments,
+    "A road runs straight ahead to the mountains on the horizon, with a rock on its left and three small trees on its "
+    "right. Far on the left a bridge leads over to the mountain where the wizard's tower stands."};
 
 }  // namespace art

@@ -95,6 +95,9 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture tecknikus{"tecknikus", segments};
+const Picture tecknikus{
+    "tecknikus", segments,
+    "A metal house with a door, a window and an antenna on its roof stands on a raised floor on the right. Pipes join "
+    "it to a round tank on legs, and from the tank a big pipe runs over and down into a long box."};
 
 }  // namespace art

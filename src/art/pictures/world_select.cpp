@@ -237,6 +237,10 @@ constexpr Segment segments[] = {
 
 }  // namespace
 
-const Picture world_select{"world_select", segments};
+const Picture world_select{
+    "world_select", segments,
+    "Four framed pictures of the worlds, each pointed at by a drawn number and an arrow. 1, top left, leads home to "
+    "the house with its tree and well; 2, top right, to the metal world and its tall building; 3, bottom right, to the "
+    "nature world and its trees and cave; 4, bottom left, to the dark world and its comb-shaped plants."};
 
 }  // namespace art
