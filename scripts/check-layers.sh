@@ -18,7 +18,7 @@ src=${src%/}
   awk -v src="$src/" '
   # The console headers that the layers above it may include; the others are its own.
   BEGIN {
-    split("attach.h draw.h fatal.h keyboard.h screen.h timing.h trace.h tune.h", names, " ")
+    split("attach.h draw.h fatal.h keyboard.h narration.h screen.h screen_text.h timing.h trace.h tune.h", names, " ")
     for (i in names) console_public["console/" names[i]] = 1
     # What each layer may include, itself among them.
     allowed["base"] = "base"

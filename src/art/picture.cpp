@@ -2,6 +2,7 @@
 #include "art/picture.h"
 
 #include "console/draw.h"
+#include "console/screen_text.h"
 
 namespace art {
 
@@ -20,6 +21,7 @@ void draw_segment(const Segment& s) {
 }
 
 void draw_picture(const Picture& picture) {
+    console::describe_picture(picture.description);
     for (const Segment& s : picture.segments) draw_segment(s);
 }
 

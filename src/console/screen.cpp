@@ -42,6 +42,7 @@ CellOrigin mark_cell(int column) {
 void paint_cell(unsigned char code) {
     State& s = state();
     const ModeGeometry& g = current_geometry();
+    s.text.put(s.row, s.column, static_cast<char>(code));
     const auto [x0, y0] = mark_cell(s.column);
     for (int r = 0; r < g.cell_height_px; ++r) {
         std::uint8_t* out = pixel_row(y0 + r) + x0;
@@ -61,10 +62,32 @@ void scroll_text_rows() {
     std::memmove(top, top + row_bytes, row_bytes * static_cast<std::size_t>(scroll_bottom_row - scroll_top_row));
     std::memset(pixel_row((scroll_bottom_row - 1) * h), 0, row_bytes);
     state().drawn.mark(0, (scroll_top_row - 1) * h, g.width_px, scroll_bottom_row * h);
+    state().text.scroll_up(scroll_top_row, scroll_bottom_row);
     tracer().rows_scrolled();
 }
 
+// The text of the cells that clearing the viewport blanks whole; a cell it only cuts keeps what shows of it.
+void clear_text_in_viewport() {
+    State& s = state();
+    const ModeGeometry& g = current_geometry();
+    const ClipRect& clip = s.drawing.clip;
+    if (clip.left == 0 && clip.top == 0 && clip.right == g.width_px - 1 && clip.bottom == g.height_px - 1) {
+        s.text.clear();
+        return;
+    }
+    const int h = g.cell_height_px;
+    const int first_column = (clip.left + cell_width_px - 1) / cell_width_px + 1;
+    const int last_column = (clip.right + 1) / cell_width_px;
+    const int first_row = (clip.top + h - 1) / h + 1;
+    const int last_row = (clip.bottom + 1) / h;
+    s.text.clear_cells(first_row, last_row, first_column, last_column);
+}
+
 }  // namespace
+
+const ScreenText& screen_text() { return state().text; }
+
+void describe_picture(std::string_view description) { state().text.describe(description); }
 
 void set_mode(int mode_code, Caller caller) {
     Mode wanted{};
@@ -85,6 +108,7 @@ void set_mode(int mode_code, Caller caller) {
     s.drawing_colour = g.default_colour;
     s.row = 1;
     s.column = 1;
+    s.text.reset(g.columns);
     reset_drawing_state();
     tracer().mode_changed(mode_code);
 }
@@ -93,6 +117,7 @@ void clear_screen() {
     State& s = state();
     if (s.mode == Mode::StartupText) return;
     const bool no_viewport = s.drawing.viewport == ViewportKind::None;
+    clear_text_in_viewport();
     clear_viewport();
     if (no_viewport) {
         s.row = 1;

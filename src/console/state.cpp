@@ -130,7 +130,10 @@ host::Frame frame_with_changes() {
 
 }  // namespace
 
-void present() { machine().present(frame_with_changes()); }
+void present() {
+    machine().present(frame_with_changes());
+    tracer().screen_shown();
+}
 
 void show_paced(host::Duration step) {
     if (machine().pace(frame_with_changes(), step) == host::EventKind::CloseRequest) {

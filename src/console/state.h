@@ -9,6 +9,7 @@
 #include "console/attach.h"
 #include "console/dirty_region.h"
 #include "console/screen.h"
+#include "console/screen_text.h"
 #include "console/trace.h"
 #include "host/host.h"
 
@@ -89,7 +90,8 @@ struct State {
     std::array<std::uint8_t, max_width_px * max_height_px> pixels{};
     // Where the pixels changed since the last present.
     DirtyRegion<max_width_px, max_height_px> drawn;
-    int row = 1;  // the text cursor, 1-based; the column may be one past the last
+    ScreenText text;  // the characters of the text cells, for readers of the screen's text
+    int row = 1;      // the text cursor, 1-based; the column may be one past the last
     int column = 1;
     std::uint8_t text_colour = 0;
     std::uint8_t drawing_colour = 0;

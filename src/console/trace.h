@@ -31,6 +31,9 @@ public:
     virtual void fatal_error(std::string_view /*message*/) {}
     virtual void broken_off() {}  // Ctrl+C ended number entry
     virtual void program_ended(int /*status*/) {}
+    // The screen was shown as it stands, before the console blocks (or ends the program): what it printed since is
+    // now on screen for the player to read. Left out of the replay's trace, like entry_edited.
+    virtual void screen_shown() {}
 };
 
 }  // namespace console

@@ -1,0 +1,52 @@
+// What a player who cannot see the screen is told of it, as the console goes: the words for a speech service.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/trace.h"
+
+namespace console {
+
+// Where the narration's words go: a speech service, or a test's list.
+class Voice {
+public:
+    virtual ~Voice() = default;
+    // Says the text after what is still being said, or instead of it when it interrupts.
+    virtual void say(std::string_view text, bool interrupts) = 0;
+};
+
+// Tells the voice, from what the console does:
+// - a new screen (cleared, or a mode entered) once it is shown: its picture's words, then its text as it stands,
+//   cutting off whatever was still being said;
+// - text printed on a screen already told (an examine message, a refusal such as "Redo from start"), once shown,
+//   cutting off as well;
+// - each key that edits number entry (the character typed, the one deleted), and the whole entry on Enter;
+// - "Press any key." where the game waits for a key without a time limit a player would notice.
+// It says nothing of its own on the screen and changes nothing the console does.
+class Narration final : public TraceSink {
+public:
+    explicit Narration(Voice& voice) : voice_(voice) {}
+
+    void mode_changed(int mode_code) override;
+    void screen_cleared() override;
+    void text_printed(int row, int column, int colour, std::string_view text) override;
+    void entry_edited(std::string_view entry_line) override;
+    void entry_ended(std::string_view entry_line) override;
+    void wait_began(std::uint32_t ticks) override;
+    void screen_shown() override;
+
+private:
+    Voice& voice_;
+    bool new_screen_ = false;
+    std::vector<std::string> printed_;  // on a screen already told, since it was last shown
+    std::string entry_;                 // number entry's line as last told
+    bool waits_for_any_key_ = false;
+};
+
+// Spoken words of the narration, for its tests and for hosts that show them.
+inline constexpr std::string_view press_any_key = "Press any key.";
+
+}  // namespace console

@@ -1,0 +1,110 @@
+// The narration: what a player who cannot see the screen hears, in order, as the game goes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/picture_tables.h"
+#include "console/narration.h"
+#include "game/play.h"
+#include "host/headless/headless_host.h"
+#include "replay/script_parser.h"
+
+namespace {
+
+struct Heard {
+    std::string text;
+    bool interrupts = false;
+    friend bool operator==(const Heard&, const Heard&) = default;
+};
+
+void PrintTo(const Heard& heard, std::ostream* out) {
+    *out << (heard.interrupts ? "!" : "") << '"' << heard.text << '"';
+}
+
+class Listener final : public console::Voice {
+public:
+    void say(std::string_view text, bool interrupts) override { heard.push_back({std::string(text), interrupts}); }
+    std::vector<Heard> heard;
+};
+
+// What the game says from its start on the script's keys until the script runs out.
+std::vector<Heard> heard_on(std::string_view script) {
+    replay::ParsedScript parsed = replay::parse_script(script);
+    EXPECT_FALSE(parsed.error.has_value());
+    host::HeadlessHost machine(std::move(parsed.script));
+    Listener listener;
+    console::Narration narration(listener);
+    game::play(machine, &narration);
+    return listener.heard;
+}
+
+std::string with_picture(const art::Picture& picture, std::string_view text) {
+    return std::string(picture.description) + " " + std::string(text);
+}
+
+constexpr std::string_view outside_house_read =
+    "Outside the house. 1 = Go to the house. 2 = Examine the well. 3 = Follow the road. 4 = Examine the tree.";
+
+constexpr std::string_view to_the_house = "clock 12:00:00.00\nwait 3.1\nwait 11\nkeys Shift\n";
+
+TEST(Narration, EachScreenIsToldWholeWhenShownCuttingOffTheOneBefore) {
+    const std::vector<Heard> heard = heard_on(to_the_house);
+    const std::vector<Heard> expected{
+        {"JORVIN SOFTWARE.", true},  // the logo shows the name twice, one above the other
+        {with_picture(art::portal, "Velmirath. Made by Jorvin Vandholt."), true},  // told as the tune begins
+        {std::string(console::press_any_key), false},
+        {with_picture(art::outside_house, outside_house_read), true},
+    };
+    EXPECT_EQ(heard, expected);
+}
+
+TEST(Narration, AMessageARefusalAndTheEntryAreToldAsTheyComeAndOnlyThey) {
+    const std::string script = std::string(to_the_house) +
+                               "type 2\nkeys Enter\nkeys Shift\n"
+                               "type a1\nkeys Backspace Enter\n"
+                               "type 99999\nkeys Enter\n";
+    std::vector<Heard> heard = heard_on(script);
+    ASSERT_GE(heard.size(), 4U);
+    heard.erase(heard.begin(), heard.begin() + 4);  // up to the house, as above
+    const std::vector<Heard> expected{
+        {"2", false},
+        {"Entered 2", false},
+        {"It is a water well.", true},  // the message, without the blank rows under it
+        {std::string(console::press_any_key), false},
+        {with_picture(art::outside_house, outside_house_read), true},
+        {"a", false},
+        {"1", false},
+        {"1 deleted", false},
+        {"Entered a", false},
+        {"Redo from start.", true},
+        {"9", false},
+        {"9", false},
+        {"9", false},
+        {"9", false},
+        {"9", false},
+        {"Entered 99999", false},
+        {"Overflow. Redo from start.", true},
+    };
+    EXPECT_EQ(heard, expected);
+}
+
+TEST(Narration, TheWorldSelectionIsToldWithItsPictureAndTheDarkWorldsRefusalOverIt) {
+    // Along the road, the tower and the cave to the portal and through it; then the dark world, without the leaf.
+    const std::string script = std::string(to_the_house) +
+                               "type 3\nkeys Enter\ntype 1\nkeys Enter\ntype 1\nkeys Enter\ntype 1\nkeys Enter\n"
+                               "type 1\nkeys Enter\ntype 1\nkeys Enter\ntype 4\nkeys Enter\n";
+    const std::vector<Heard> heard = heard_on(script);
+    ASSERT_GE(heard.size(), 5U);
+    const std::vector<Heard> last(heard.end() - 5, heard.end());
+    const std::vector<Heard> expected{
+        {with_picture(art::world_select, "To wich world?"), true},
+        {"4", false},
+        {"Entered 4", false},
+        {"You must have the magic leaf to enter this world. Search in the other worlds.", true},
+        {std::string(console::press_any_key), false},
+    };
+    EXPECT_EQ(last, expected);
+}
+
+}  // namespace
