@@ -52,8 +52,8 @@ window.velmirath = facts;
 // ---- The screen, its text and the entry as the player types it.
 
 const screen = new Screen(canvas, screenArea);
-const screenText = new ScreenText(document.getElementById('screen-text'), (title) => {
-  canvas.setAttribute('aria-label', title ?? screenLabel);
+const screenText = new ScreenText(document.getElementById('screen-text'), (label) => {
+  canvas.setAttribute('aria-label', label ?? screenLabel);
 });
 let stoppedBy = null;  // what stopped the game before its end, as the trace said: a break, or an error's message
 
@@ -78,7 +78,6 @@ function trace(kind, a, b, c, text) {
   facts.traced += 1;
   facts.lastTrace = event;
   if (facts.keepTrace) facts.trace.push(event);
-  screenText.traced(kind, text);
   switch (kind) {
     case TraceKind.Entry: showEntry(''); break;
     case TraceKind.Break: showEntry(''); stoppedBy = { broken: true }; break;
@@ -295,6 +294,7 @@ globalThis.Module = {
     wait,
     sleep,
     trace,
+    screenText: (descriptions, lines) => screenText.show(descriptions, lines),
     entryEdited: showEntry,
     audioRateHz: () => speaker.rateHz,
     audioWake: () => speaker.wake(),

@@ -1,48 +1,50 @@
-// The current screen's text for assistive technology, built from the console's trace as it prints.
-import { TraceKind } from './trace.js';
+// The current screen's text for assistive technology, as the game's console keeps it: the picture's words, then
+// the lines a player reads on the screen.
 
-// A screen holds at most 25 rows; this leaves room for every line a screen prints over its rows before it is
-// cleared, and bounds what a screen that is never cleared (a long run of refused entries) keeps.
-const mostLines = 500;
-
-// A printed text as a line of the screen's text: trailing blanks trimmed, none for a line of blanks alone.
-export function lineOfPrint(text) {
-  const line = text.replace(/ +$/, '');
-  return line === '' ? null : line;
+function paragraph(text, className) {
+  const element = document.createElement('p');
+  element.textContent = text;
+  if (className) element.className = className;
+  return element;
 }
 
-// Keeps the lines of the screen since it was last cleared, one element each in printing order, in a live
-// region that reads each new line once; the first line, the screen's title, is handed to onTitle.
+// Shows the screen's text in a live region: a line that stays where it was is left alone, so that a screen reader
+// reads what is new (a new screen whole, a message over the menu) and not again what it has read. The screen's
+// label, for the canvas, is its first line with the picture's words, handed to onLabel (null with no text).
 export class ScreenText {
-  constructor(log, onTitle) {
+  constructor(log, onLabel) {
     this.log = log;
-    this.onTitle = onTitle;
-    this.title = null;
+    this.onLabel = onLabel;
+    this.label = null;
   }
 
-  traced(kind, text) {
-    if (kind === TraceKind.Cls || kind === TraceKind.Mode) this.clear();
-    else if (kind === TraceKind.Print) this.add(text);
-  }
-
-  add(text) {
-    const line = lineOfPrint(text);
-    if (line === null) return;
-    const element = document.createElement('p');
-    element.textContent = line;
-    this.log.append(element);
-    if (this.log.childElementCount > mostLines) this.log.firstElementChild.remove();
-    if (this.title === null) {
-      this.title = line.trim();
-      this.onTitle(this.title);
+  // descriptions and lines are the console's, one a line.
+  show(descriptions, lines) {
+    const wanted = [
+      ...descriptions.split('\n').filter((text) => text !== '').map((text) => ({ text, className: 'description' })),
+      ...lines.split('\n').filter((text) => text !== '').map((text) => ({ text, className: '' })),
+    ];
+    const shown = [...this.log.children];
+    let kept = 0;
+    while (kept < shown.length && kept < wanted.length && shown[kept].textContent === wanted[kept].text &&
+           shown[kept].className === wanted[kept].className) {
+      kept += 1;
     }
+    for (const element of shown.slice(kept)) element.remove();
+    this.log.append(...wanted.slice(kept).map(({ text, className }) => paragraph(text, className)));
+    const title = wanted.find((line) => line.className === '')?.text;
+    const words = wanted.filter((line) => line.className === 'description').map((line) => line.text);
+    this.setLabel([title, ...words].filter((text) => text !== undefined).join(' ') || null);
   }
 
   clear() {
     this.log.replaceChildren();
-    if (this.title !== null) {
-      this.title = null;
-      this.onTitle(null);
-    }
+    this.setLabel(null);
+  }
+
+  setLabel(label) {
+    if (label === this.label) return;
+    this.label = label;
+    this.onLabel(label);
   }
 }

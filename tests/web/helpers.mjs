@@ -338,20 +338,78 @@ export function screensOfTrace(traceLines) {
   return screens;
 }
 
-// What the page's screen text shows now: its lines, the entry as typed, and the screen's label.
-export function readScreenText(page) {
-  return page.evaluate(() => ({
-    lines: [...document.querySelectorAll('#screen-text > *')].map((line) => line.textContent),
-    entry: document.getElementById('entry-text').textContent,
-    label: document.getElementById('screen').getAttribute('aria-label'),
-    traced: window.velmirath.traced,
-    role: document.getElementById('screen-text').getAttribute('role'),
-    live: document.getElementById('screen-text').getAttribute('aria-live'),
-  }));
+// The text a player reads on the screen after the trace's first `traced` events, worked out from the trace alone:
+// the cells its prints paint (a text longer than its row running on over the next), overwritten by later prints,
+// moved by its scrolls, emptied by a clear or a mode; read row by row without the blanks around each row's text,
+// the same words on the next row with text read once. Number entry's echo is not in the trace: the entries typed
+// on the screen come apart, to be told from the lines. scene: the screen is in the scene mode, where each screen
+// has a picture.
+export function screenTextAt(traceLines, traced) {
+  const rows = 25;
+  let columns = 80;
+  let cells = [];
+  let entries = [];
+  let scene = false;
+  const clear = () => {
+    cells = Array.from({ length: rows }, () => Array(columns).fill(' '));
+    entries = [];
+  };
+  clear();
+  for (const line of traceLines.slice(0, traced)) {
+    const mode = /^mode (\d+)$/.exec(line);
+    const print = /^print (\d+) (\d+) \d+ "(.*)"$/.exec(line);
+    const entry = /^entry "(.*)"$/.exec(line);
+    if (mode !== null) {
+      scene = mode[1] === '9';
+      columns = scene ? 80 : 40;
+      clear();
+    } else if (line === 'cls') {
+      clear();
+    } else if (line === 'scroll') {
+      cells.splice(0, 1);
+      cells.splice(23, 0, Array(columns).fill(' '));
+    } else if (print !== null) {
+      let row = Number(print[1]);
+      let column = Number(print[2]);
+      for (const character of unquoted(print[3])) {
+        if (column > columns) {
+          row = Math.min(row + 1, rows);
+          column = 1;
+        }
+        cells[row - 1][column - 1] = character;
+        column += 1;
+      }
+    } else if (entry !== null) {
+      entries.push(unquoted(entry[1]).trim());
+    }
+  }
+  const lines = [];
+  for (const row of cells) {
+    const text = row.join('').trim();
+    if (text !== '' && lines.at(-1) !== text) lines.push(text);
+  }
+  return { lines, entries, scene };
 }
 
-// Checks, at each stop of a game, that the screen's text holds the lines of the current screen printed so far, and
-// that the screen is labelled with its first line; returns the screens it saw, for a check that it saw them all.
+// What the page's screen text shows now: the picture's words, its lines, the entry as typed, the screen's label.
+export function readScreenText(page) {
+  return page.evaluate(() => {
+    const shown = [...document.querySelectorAll('#screen-text > *')];
+    return {
+      descriptions: shown.filter((line) => line.classList.contains('description')).map((line) => line.textContent),
+      lines: shown.filter((line) => !line.classList.contains('description')).map((line) => line.textContent),
+      entry: document.getElementById('entry-text').textContent,
+      label: document.getElementById('screen').getAttribute('aria-label'),
+      traced: window.velmirath.traced,
+      role: document.getElementById('screen-text').getAttribute('role'),
+      live: document.getElementById('screen-text').getAttribute('aria-live'),
+    };
+  });
+}
+
+// Checks, at each stop of a game, that the screen's text holds what a player reads on the current screen (besides
+// the entries typed on it, which the trace does not place) after the picture's words, and that the screen is
+// labelled with its first line and those words; returns the screens it saw, for a check that it saw them all.
 export function screenTextChecker(page, traceLines, defaultLabel) {
   const screens = screensOfTrace(traceLines);
   const seen = new Set();
@@ -359,11 +417,23 @@ export function screenTextChecker(page, traceLines, defaultLabel) {
     const shown = await readScreenText(page);
     assert.equal(shown.role, 'log', 'the screen text is a log');
     assert.equal(shown.live, 'polite', 'the screen text is read politely');
+    const expected = screenTextAt(traceLines, shown.traced);
+    // An entry stands on a row of its own, or after the prompt that asked for it.
+    // An entry broken off by Ctrl+C never reached the trace: it is the line "*Break*" follows.
+    const broken = shown.lines.indexOf('*Break*');
+    const typed = broken > 0 ? [...expected.entries, shown.lines[broken - 1]] : expected.entries;
+    const lines = shown.lines.filter((line) => !typed.includes(line)).map((line) => {
+      const entry = expected.entries.find((typed) => typed !== '' && line.endsWith(typed));
+      const prompt = entry === undefined ? line : line.slice(0, -entry.length).trim();
+      return expected.lines.includes(prompt) ? prompt : line;
+    });
+    assert.deepEqual(lines, expected.lines, `${where}: the screen's text after ${shown.traced} events`);
+    assert.equal(shown.descriptions.length, expected.scene ? 1 : 0, `${where}: the picture's words`);
+    assert.ok(shown.descriptions.every((words) => /^[A-Z0-9].*\.$/.test(words)), `${where}: the picture's words`);
+    const label = [shown.lines[0], ...shown.descriptions].filter((text) => text !== undefined).join(' ');
+    assert.equal(shown.label, label === '' ? defaultLabel : label, `${where}: the screen's label`);
     const index = screens.findLastIndex((screen) => screen.from <= shown.traced);
-    const expected = screens[index].lines.filter((line) => line.at < shown.traced).map((line) => line.text);
-    assert.deepEqual(shown.lines, expected, `${where}: the screen's text after ${shown.traced} events`);
-    assert.equal(shown.label, expected.length > 0 ? expected[0].trim() : defaultLabel, `${where}: the screen's label`);
-    if (expected.length > 0) seen.add(index);
+    if (expected.lines.length > 0) seen.add(index);
   };
   const unseen = () => screens.map((screen, index) => ({ ...screen, index }))
     .filter((screen) => screen.lines.length > 0 && !seen.has(screen.index))

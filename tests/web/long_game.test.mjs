@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  launchBrowser, pageDir, readScreenText, readyForKey, runReplay, screensOfTrace, serve, watchProblems,
+  launchBrowser, pageDir, readScreenText, readyForKey, runReplay, screenTextAt, serve, watchProblems,
 } from './helpers.mjs';
 
 const toFirstLocation = 'wait 3.1\nwait 11\nkeys Shift\n';
@@ -14,7 +14,7 @@ test(`${enters} refused entries leave the page holding one screen and no trace`,
   const before = runReplay(t, toFirstLocation, { part: true }).trace;
   const after = runReplay(t, `${toFirstLocation}keys Enter\n`, { part: true }).trace;
   const eventsPerEnter = after.length - before.length;
-  const screen = screensOfTrace(after).at(-1).lines.map((line) => line.text);
+  const screen = screenTextAt(after, after.length).lines;
 
   const { url, server } = await serve(pageDir);
   t.after(() => server.kill());
