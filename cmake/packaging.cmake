@@ -70,12 +70,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmirath developers <developers@velmir
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps reads the libraries the program links against, SDL2 among them, and names their packages with
-# the versions the build needs; without it the package names Debian 12's SDL2 runtime itself.
+# the versions the build needs; without it the package names Debian 12's runtimes of them itself (SDL2, and
+# libspeechd and libdbus for the voice).
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.26), libx11-6, libstdc++6 (>= 12), libc6 (>= 2.36)")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libsdl2-2.0-0 (>= 2.26), libx11-6, libspeechd2 (>= 0.11), libdbus-1-3, libstdc++6 (>= 12), libc6 (>= 2.36)")
 endif()
 include(CPack)
 

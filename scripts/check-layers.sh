@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails on any include in src/ that runs against the layers' order: each layer may include only itself and the
 # layers below it, hosts know the host interface alone, the game sees only the console's public headers, and the
-# machines' own headers (SDL's, Emscripten's, Windows') stay in their hosts' files.
+# machines' own headers (SDL's, Emscripten's, the speech service's, Windows') stay in their hosts' files.
 #
 #   scripts/check-layers.sh [SRC_DIR]      (default: the project's src/)
 set -euo pipefail
@@ -27,11 +27,12 @@ src=${src%/}
     allowed["host-sdl"] = "base host host-common host-sdl"
     allowed["host-headless"] = "base host host-common host-headless"
     allowed["host-web"] = "base host host-common host-web"
+    allowed["host-speech"] = "base host host-speech"
     allowed["console"] = "base host console console-internal"
     allowed["art"] = "base host console art"
     allowed["game"] = "base host console art game"
     allowed["replay"] = "base host console art game host-headless replay"
-    allowed["programs"] = "base host console art game host-sdl host-headless host-web replay programs"
+    allowed["programs"] = "base host console art game host-sdl host-headless host-web host-speech replay programs"
   }
   function layer_of(path) {
     if (path ~ /^base\//) return "base"
@@ -40,6 +41,7 @@ src=${src%/}
     if (path ~ /^host\/sdl\//) return "host-sdl"
     if (path ~ /^host\/headless\//) return "host-headless"
     if (path ~ /^host\/web\//) return "host-web"
+    if (path ~ /^host\/speech\//) return "host-speech"
     if (path ~ /^console\//) return (path in console_public) ? "console" : "console-internal"
     if (path ~ /^art\//) return "art"
     if (path ~ /^(screens|home|worlds|ending|game)\//) return "game"
@@ -69,7 +71,9 @@ src=${src%/}
       report(relative ":" line ": SDL is included outside the window host")
     } else if (text ~ /<emscripten/ && from != "host-web" && from != "programs") {
       report(relative ":" line ": Emscripten is included outside the browser host")
-    } else if (tolower(text) ~ /<windows\.h>/ && relative !~ /_windows\.cpp$/) {
+    } else if (text ~ /<(libspeechd|dbus\/)/ && from != "host-speech") {
+      report(relative ":" line ": the speech service is included outside the speech host")
+    } else if (tolower(text) ~ /<(windows|sapi)\.h>/ && relative !~ /_windows\.cpp$/) {
       # The headers of Windows stay in the files that stand for Windows beside their POSIX twins.
       report(relative ":" line ": the headers of Windows are included outside a *_windows.cpp file")
     }

@@ -8,6 +8,7 @@ profile=${1:-test}
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev
+  libspeechd-dev libdbus-1-dev
   console-setup-linux
 )
 if [ "$profile" = windows ] || [ "$profile" = test ]; then
@@ -15,7 +16,7 @@ if [ "$profile" = windows ] || [ "$profile" = test ]; then
 fi
 if [ "$profile" = test ]; then
   packages+=(
-    wine64 icoutils tmux
+    wine64 icoutils tmux python3
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy cppcheck
     emscripten chromium

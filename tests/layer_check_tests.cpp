@@ -69,7 +69,10 @@ TEST_F(PlantedTree, EachIncludeAgainstTheOrderIsCaught) {
           Case{"ending/melt.cpp", "#include \"console/state.h\""},
           Case{"art/picture.cpp", "#include \"replay/trace_writer.h\""},
           Case{"host/common/pacer.h", "#include \"host/sdl/keys.h\""}, Case{"screens/location.cpp", "#include <SDL.h>"},
-          Case{"host/sdl/sdl_host.cpp", "#include <windows.h>"}}) {
+          Case{"host/sdl/sdl_host.cpp", "#include <windows.h>"},
+          Case{"host/speech/speech.cpp", "#include \"host/common/pacer.h\""},
+          Case{"host/sdl/speaker.cpp", "#include <libspeechd.h>"},
+          Case{"host/speech/speech_service_speechd.cpp", "#include <sapi.h>"}}) {
         SetUp();
         plant(c.file, c.line);
         const CheckRun run = check_layers(src());
@@ -82,6 +85,7 @@ TEST_F(PlantedTree, IncludesDownwardAreAllowed) {
     plant("home/start_up.cpp", "#include \"console/draw.h\"");
     plant("host/sdl/keys.cpp", "#include \"host/common/pacer.h\"");
     plant("replay/trace_writer.cpp", "#include \"host/headless/key_script.h\"");
+    plant("programs/velmirath.cpp", "#include \"host/speech/speech.h\"");
     const CheckRun run = check_layers(src());
     EXPECT_EQ(run.status, 0) << run.output;
 }
