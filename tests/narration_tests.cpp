@@ -89,6 +89,15 @@ TEST(Narration, AMessageARefusalAndTheEntryAreToldAsTheyComeAndOnlyThey) {
     EXPECT_EQ(heard, expected);
 }
 
+TEST(Narration, AScreenIsToldBeforeTheKeyTypedAheadIntoIt) {
+    // The key that ends the message's wait is the first key of the next entry.
+    std::vector<Heard> heard = heard_on(std::string(to_the_house) + "type 2\nkeys Enter\ntype 3\n");
+    ASSERT_GE(heard.size(), 3U);
+    const std::vector<Heard> last(heard.end() - 2, heard.end());
+    const std::vector<Heard> expected{{with_picture(art::outside_house, outside_house_read), true}, {"3", false}};
+    EXPECT_EQ(last, expected);
+}
+
 TEST(Narration, TheWorldSelectionIsToldWithItsPictureAndTheDarkWorldsRefusalOverIt) {
     // Along the road, the tower and the cave to the portal and through it; then the dark world, without the leaf.
     const std::string script = std::string(to_the_house) +

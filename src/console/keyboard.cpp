@@ -85,6 +85,7 @@ private:
 LineEditor edit_entry() {
     LineEditor editor;
     EntryEcho echo;
+    tracer().entry_began();
     for (;;) {
         if (!state().entry_cursor.shown) {
             echo.place_cursor_at(editor.position());

@@ -77,7 +77,7 @@ void Narration::wait_began(std::uint32_t ticks) {
     waits_for_any_key_ = ticks == 0 || ticks >= shortest_wait_for_a_key_ticks;
 }
 
-void Narration::screen_shown() {
+void Narration::tell_screen() {
     std::string spoken;
     if (new_screen_) {
         const ScreenText& text = screen_text();

@@ -19,8 +19,8 @@ public:
 };
 
 // Tells the voice, from what the console does:
-// - a new screen (cleared, or a mode entered) once it is shown: its picture's words, then its text as it stands,
-//   cutting off whatever was still being said;
+// - a new screen (cleared, or a mode entered) once it is shown, or once number entry opens on it (before a key
+//   typed ahead is echoed): its picture's words, then its text as it stands, cutting off whatever was still said;
 // - text printed on a screen already told (an examine message, a refusal such as "Redo from start"), once shown,
 //   cutting off as well;
 // - each key that edits number entry (the character typed, the one deleted), and the whole entry on Enter;
@@ -33,12 +33,16 @@ public:
     void mode_changed(int mode_code) override;
     void screen_cleared() override;
     void text_printed(int row, int column, int colour, std::string_view text) override;
+    void entry_began() override { tell_screen(); }
     void entry_edited(std::string_view entry_line) override;
     void entry_ended(std::string_view entry_line) override;
     void wait_began(std::uint32_t ticks) override;
-    void screen_shown() override;
+    void screen_shown() override { tell_screen(); }
 
 private:
+    // Says what the screen shows that was not yet told: the screen whole when it is new, else what was printed.
+    void tell_screen();
+
     Voice& voice_;
     bool new_screen_ = false;
     std::vector<std::string> printed_;  // on a screen already told, since it was last shown

@@ -63,8 +63,8 @@ void tell_page(PageTraceKind kind, int a = 0, int b = 0, int c = 0, std::string_
 
 // The console's events as the page keeps them (the sound it hears for itself); the entry's line as a key
 // edits it goes to the page apart from the trace, which holds only what the replay tool writes too. The screen's
-// text goes to the page each time the screen is shown after text was printed, scrolled or cleared: the line that
-// number entry echoes is told apart, as it is typed.
+// text goes to the page each time the screen is shown or number entry opens after text was printed, scrolled or
+// cleared: the line that number entry echoes is told apart, as it is typed.
 class PageTrace final : public console::TraceSink {
 public:
     void mode_changed(int mode_code) override {
@@ -83,11 +83,8 @@ public:
         text_changed_ = true;
         tell_page(PageTraceKind::Scroll);
     }
-    void screen_shown() override {
-        if (!text_changed_) return;
-        text_changed_ = false;
-        tell_page_screen_text();
-    }
+    void entry_began() override { tell_text_if_changed(); }
+    void screen_shown() override { tell_text_if_changed(); }
     void entry_edited(std::string_view entry_line) override {
         page_entry_edited(entry_line.data(), static_cast<int>(entry_line.size()));
     }
@@ -102,6 +99,12 @@ public:
     void broken_off() override { tell_page(PageTraceKind::Break); }
 
 private:
+    void tell_text_if_changed() {
+        if (!text_changed_) return;
+        text_changed_ = false;
+        tell_page_screen_text();
+    }
+
     bool text_changed_ = false;
 };
 
