@@ -62,7 +62,7 @@ timeout "$prefix_timeout_s" "$wine" wineboot --init >"$work/wineboot.log" 2>&1 |
 answer=$("$wine" "$program" --version | tr -d '\r')
 [ "$answer" = "velmirath $version" ] || fail "--version answered '$answer'"
 help=$("$wine" "$program" --help | tr -d '\r')
-head -1 <<<"$help" | grep -qx 'Usage: velmirath \[--windowed | --fullscreen\] \[-h | --help | --version\]' ||
+head -1 <<<"$help" | grep -qx 'Usage: velmirath \[--windowed | --fullscreen\] \[--speech | --no-speech\] \[-h | --help | --version\]' ||
   fail "--help does not begin with the usage: $(head -1 <<<"$help")"
 grep -qF '%APPDATA%\velmirath\settings.ini' <<<"$help" || fail "--help does not name the settings' file"
 status=0

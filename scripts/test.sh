@@ -46,5 +46,7 @@ trap - EXIT
 scripts/test-e2e.sh build/test
 # The window remembered between runs, in a real X server.
 scripts/test-settings-e2e.sh build/test
+# The window's speech, heard by a speech service of the tests' own, in a real X server.
+scripts/test-speech-e2e.sh build/test
 # The Windows program: cross-built with its zip, then played to its end under Wine in an X server.
 scripts/test-windows.sh build/test

@@ -27,7 +27,8 @@ fs::path fresh_folder(const std::string& name) {
 TEST(WindowSettings, ReadsWhatItWritesForEverySetting) {
     for (const WindowSettings settings :
          {WindowSettings{}, WindowSettings{true, 0, 0}, WindowSettings{false, 1024, 768},
-          WindowSettings{true, 320, 240}, WindowSettings{false, 16384, 16384}}) {
+          WindowSettings{true, 320, 240}, WindowSettings{false, 16384, 16384}, WindowSettings{false, 0, 0, true, 0},
+          WindowSettings{true, 800, 600, false, -100}, WindowSettings{false, 0, 0, std::nullopt, 100}}) {
         const ReadSettings read = parse_settings(format_settings(settings));
         EXPECT_FALSE(read.fault) << *read.fault;
         EXPECT_EQ(read.settings, settings) << format_settings(settings);
@@ -38,6 +39,8 @@ TEST(WindowSettings, HandEditedTextWithinTheRulesIsRead) {
     const ReadSettings read = parse_settings("# mine\r\n\n  fullscreen = true \r\nwindow_height=600\nwindow_width=800");
     EXPECT_FALSE(read.fault);
     EXPECT_EQ(read.settings, (WindowSettings{true, 800, 600}));
+    EXPECT_EQ(parse_settings("speech = false\nspeech_rate = -40\n").settings,
+              (WindowSettings{false, 0, 0, false, -40}));
 }
 
 TEST(WindowSettings, AnyDamagedLineGivesTheDefaultsAndSaysWhere) {
@@ -45,14 +48,17 @@ TEST(WindowSettings, AnyDamagedLineGivesTheDefaultsAndSaysWhere) {
         const char* text;
         const char* fault_start;
     };
-    for (const Case c : {Case{"fullscreen=yes\n", "line 1: fullscreen"}, Case{"fullscreen\n", "line 1: not a key"},
-                         Case{"fullscreen=true\nwindow_width=100\nwindow_height=600\n", "line 2: window_width"},
-                         Case{"window_width=800\nwindow_height=99999999999\n", "line 2: window_height"},
-                         Case{"window_width=-800\nwindow_height=600\n", "line 1: window_width"},
-                         Case{"window_width=800x\nwindow_height=600\n", "line 1: window_width"},
-                         Case{"colour=green\n", "line 1: unknown setting"},
-                         Case{"window_width=800\n", "window_width and window_height come together"},
-                         Case{"\x7f\x45LF\x01\x02", "line 1: not a key"}}) {
+    for (const Case c :
+         {Case{"fullscreen=yes\n", "line 1: fullscreen"}, Case{"fullscreen\n", "line 1: not a key"},
+          Case{"fullscreen=true\nwindow_width=100\nwindow_height=600\n", "line 2: window_width"},
+          Case{"window_width=800\nwindow_height=99999999999\n", "line 2: window_height"},
+          Case{"window_width=-800\nwindow_height=600\n", "line 1: window_width"},
+          Case{"window_width=800x\nwindow_height=600\n", "line 1: window_width"},
+          Case{"colour=green\n", "line 1: unknown setting"}, Case{"speech=on\n", "line 1: speech is true or false"},
+          Case{"speech=true\nspeech_rate=101\n", "line 2: speech_rate is a whole number from -100"},
+          Case{"speech_rate=-5.5\n", "line 1: speech_rate"},
+          Case{"window_width=800\n", "window_width and window_height come together"},
+          Case{"\x7f\x45LF\x01\x02", "line 1: not a key"}}) {
         const ReadSettings read = parse_settings(c.text);
         ASSERT_TRUE(read.fault) << c.text;
         EXPECT_EQ(read.fault->rfind(c.fault_start, 0), 0U) << *read.fault;

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view fullscreen_key = "fullscreen";
 constexpr std::string_view width_key = "window_width";
 constexpr std::string_view height_key = "window_height";
+constexpr std::string_view speech_key = "speech";
+constexpr std::string_view speech_rate_key = "speech_rate";
 constexpr std::size_t longest_file_bytes = 4096;  // far more than the file ever holds
 
 std::string_view trim(std::string_view s) {
@@ -20,11 +22,11 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::optional<int> size_in_range(std::string_view value, int smallest) {
+std::optional<int> number_in_range(std::string_view value, int smallest, int largest) {
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
-    if (number < smallest || number > largest_side_px) return std::nullopt;
+    if (number < smallest || number > largest) return std::nullopt;
     return number;
 }
 
@@ -53,7 +55,8 @@ ReadSettings parse_settings(std::string_view text) {
             settings.fullscreen = value == "true";
         } else if (key == width_key || key == height_key) {
             const bool width = key == width_key;
-            const std::optional<int> size = size_in_range(value, width ? smallest_width_px : smallest_height_px);
+            const std::optional<int> size =
+                number_in_range(value, width ? smallest_width_px : smallest_height_px, largest_side_px);
             if (!size) {
                 return damaged(std::string(key) + " is a whole number from " +
                                std::to_string(width ? smallest_width_px : smallest_height_px) + " to " +
@@ -61,6 +64,16 @@ ReadSettings parse_settings(std::string_view text) {
             }
             (width ? settings.width_px : settings.height_px) = *size;
             (width ? width_given : height_given) = true;
+        } else if (key == speech_key) {
+            if (value != "true" && value != "false") return damaged("speech is true or false");
+            settings.speech = value == "true";
+        } else if (key == speech_rate_key) {
+            const std::optional<int> rate = number_in_range(value, slowest_speech_rate, fastest_speech_rate);
+            if (!rate) {
+                return damaged("speech_rate is a whole number from " + std::to_string(slowest_speech_rate) + " to " +
+                               std::to_string(fastest_speech_rate));
+            }
+            settings.speech_rate = *rate;
         } else {
             return damaged("unknown setting");
         }
@@ -73,11 +86,14 @@ ReadSettings parse_settings(std::string_view text) {
 
 std::string format_settings(const WindowSettings& settings) {
     std::ostringstream text;
-    text << "# Velmirath's window, remembered when the game ends; --windowed and --fullscreen override it.\n"
+    text << "# Velmirath's window and speech, remembered when the game ends; --windowed, --fullscreen,\n"
+         << "# --speech and --no-speech override them for one run.\n"
          << fullscreen_key << '=' << (settings.fullscreen ? "true" : "false") << '\n';
     if (settings.width_px > 0 && settings.height_px > 0) {
         text << width_key << '=' << settings.width_px << '\n' << height_key << '=' << settings.height_px << '\n';
     }
+    if (settings.speech) text << speech_key << '=' << (*settings.speech ? "true" : "false") << '\n';
+    if (settings.speech_rate != 0) text << speech_rate_key << '=' << settings.speech_rate << '\n';
     return text.str();
 }
 

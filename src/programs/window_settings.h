@@ -1,4 +1,4 @@
-// The window program's remembered settings: full screen or not and the window's size, kept between runs.
+// The window program's remembered settings: full screen or not, the window's size and speech, kept between runs.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,9 @@ struct WindowSettings {
     bool fullscreen = false;
     int width_px = 0;  // the window's size when not full screen; 0 x 0: the program's own choice
     int height_px = 0;
+    std::optional<bool> speech =
+        std::nullopt;     // the player's choice; none: on when the desktop says a screen reader runs
+    int speech_rate = 0;  // from slowest_speech_rate to fastest_speech_rate, 0 the speech service's own
 
     bool operator==(const WindowSettings&) const = default;
 };
@@ -19,6 +22,8 @@ struct WindowSettings {
 inline constexpr int smallest_width_px = 320;  // the window's minimum size
 inline constexpr int smallest_height_px = 240;
 inline constexpr int largest_side_px = 16384;  // beyond any display; a larger value is a damaged file
+inline constexpr int slowest_speech_rate = -100;
+inline constexpr int fastest_speech_rate = 100;
 
 struct ReadSettings {
     WindowSettings settings;           // the defaults when the text is damaged
