@@ -73,9 +73,10 @@ echo "test-windows: --version, --help and a wrong argument answer as on Linux"
 
 e2e_replay
 
-# The Windows program from the zip, with SDL's disk audio driver; the studio logo first, then the playthrough.
-start_game() {
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.f32" "$wine" "$program" >"$work/game.log" 2>&1 &
+# The Windows program from the zip, with SDL's disk audio driver; the studio logo first, then the playthrough, with
+# speech asked for: Wine has no voice, which the program says in at most one line, and plays on.
+start_game() {  # ARGUMENTS...
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.f32" "$wine" "$program" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   e2e_find_window
   read -r window_w window_h < <(window_size)
@@ -83,12 +84,16 @@ start_game() {
   wait_for_screen "$work/ref-logo.png" "the studio logo"
 }
 started_ns=$(date +%s%N)
-start_game
+start_game --speech
 echo "test-windows: the program started and showed the studio logo after $(( ($(date +%s%N) - started_ns) / 1000000 )) ms"
 e2e_make_references
 e2e_play_through
 e2e_wait_for_exit "$started_ns"
 e2e_check_tones
+# (SDL's disk driver says what it writes to, in lines of its own.)
+grep -v '^CRITICAL: ' "$work/game.log" >"$work/said.log" || true
+[ "$(grep -c . "$work/said.log")" -le 1 ] || fail "with speech asked for, the program said: $(cat "$work/said.log")"
+echo "test-windows: with speech asked for, the game played through and said: $(cat "$work/said.log")"
 
 # The window as it stood at the game's end, in the folder of the user's program settings that Wine's Windows names.
 app_data=$("$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
