@@ -2,12 +2,12 @@
 // which order, and that no fault of the service holds up the caller.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +20,6 @@
 
 #include "host/speech/speech.h"
 #include "host/speech/speech_text.h"
-
-extern char** environ;
 
 namespace {
 
@@ -46,9 +44,7 @@ std::vector<std::string> lines_of(const fs::path& path) {
 // Standard error of this process, sent to a file while the object lives.
 class StderrCapture {
 public:
-    explicit StderrCapture(fs::path path) : path_(std::move(path)) {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
+    explicit StderrCapture(fs::path path) : path_(std::move(path)), saved_(flushed_stderr_copy()) {
         FILE* file = std::fopen(path_.c_str(), "w");
         dup2(fileno(file), STDERR_FILENO);
         std::fclose(file);
@@ -64,6 +60,11 @@ public:
     }
 
 private:
+    static int flushed_stderr_copy() {
+        std::fflush(stderr);
+        return dup(STDERR_FILENO);
+    }
+
     void restore() {
         if (saved_ < 0) return;
         std::fflush(stderr);
