@@ -323,9 +323,19 @@ TEST_F(SpeechService, AFaultyServiceNeverHoldsUpTheCallerAndIsToldInOneLineAtMos
         for (int i = 0; i < 200; ++i) speech->say("The well " + std::to_string(i), i % 7 == 0);
         speech->switch_on(false);
         speech->switch_on(true);
-        std::this_thread::sleep_for(absence_wait);  // time for the fault to be found
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << c.name << ": the calls stalled";
+        // Time for the fault to be found: the line comes once the worker meets it.
+        if (c.lines == 1) {
+            const auto waited = std::chrono::steady_clock::now();
+            while (lines_of(stderr_file()).empty() && std::chrono::steady_clock::now() - waited < arrival_limit) {
+                std::this_thread::sleep_for(10ms);
+            }
+        } else {
+            std::this_thread::sleep_for(absence_wait);
+        }
+        const auto ending = std::chrono::steady_clock::now();
         speech.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << c.name << ": the calls or the destructor stalled";
+        EXPECT_LT(std::chrono::steady_clock::now() - ending, 2s) << c.name << ": the destructor stalled";
         const Lines lines = errors.lines();
         if (c.lines == std::string::npos) {
             EXPECT_LE(lines.size(), 1U) << c.name;
@@ -348,7 +358,7 @@ TEST_F(SpeechService, AServiceThatStopsAnsweringIsToldOnce) {
     }
     const Lines lines = errors.lines();
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_EQ(lines[0], "velmirath: speech stopped: the speech service does not answer");
+    EXPECT_EQ(lines[0], "velmirath: no speech: the speech service does not answer");
 }
 
 }  // namespace
