@@ -16,7 +16,7 @@ if [ "$profile" = windows ] || [ "$profile" = test ]; then
 fi
 if [ "$profile" = test ]; then
   packages+=(
-    wine64 icoutils tmux python3
+    wine64 icoutils tmux python3 dbus-daemon
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy cppcheck
     emscripten chromium

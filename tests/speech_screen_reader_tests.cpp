@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +20,6 @@
 #include <vector>
 
 #include "host/speech/speech.h"
-
-extern char** environ;
 
 namespace {
 
@@ -138,15 +136,13 @@ protected:
     void SetUp() override {
         if (std::system("python3 -c pass >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "python3 runs the tests' speech service";
-        if (std::system("command -v dbus-daemon >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "dbus-daemon runs the session bus";
         std::string folder = (fs::temp_directory_path() / "velmirath-a11y-XXXXXX").string();
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         folder_ = folder;
         const fs::path bus_socket = folder_ / "bus";
         address_ = "unix:path=" + bus_socket.string();
         bus_daemon_ = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + address_});
-        ASSERT_TRUE(wait_for_file(bus_socket)) << "the session bus never listened";
+        ASSERT_TRUE(wait_for_file(bus_socket)) << "the session bus never listened (is dbus-daemon installed?)";
         service_ = spawn({"python3", std::string(VELMIRATH_SOURCE_DIR) + "/tests/tools/ssip_server.py",
                           (folder_ / "speechd.sock").string(), log().string()});
         ASSERT_TRUE(wait_for_file(folder_ / "speechd.sock")) << "the speech service never listened";

@@ -2,12 +2,12 @@
 // which order, and that no fault of the service holds up the caller.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +20,6 @@
 
 #include "host/speech/speech.h"
 #include "host/speech/speech_text.h"
-
-extern char** environ;
 
 namespace {
 
@@ -46,9 +44,7 @@ std::vector<std::string> lines_of(const fs::path& path) {
 // Standard error of this process, sent to a file while the object lives.
 class StderrCapture {
 public:
-    explicit StderrCapture(fs::path path) : path_(std::move(path)) {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
+    explicit StderrCapture(fs::path path) : path_(std::move(path)), saved_(flushed_stderr_copy()) {
         FILE* file = std::fopen(path_.c_str(), "w");
         dup2(fileno(file), STDERR_FILENO);
         std::fclose(file);
@@ -64,6 +60,11 @@ public:
     }
 
 private:
+    static int flushed_stderr_copy() {
+        std::fflush(stderr);
+        return dup(STDERR_FILENO);
+    }
+
     void restore() {
         if (saved_ < 0) return;
         std::fflush(stderr);
@@ -322,9 +323,19 @@ TEST_F(SpeechService, AFaultyServiceNeverHoldsUpTheCallerAndIsToldInOneLineAtMos
         for (int i = 0; i < 200; ++i) speech->say("The well " + std::to_string(i), i % 7 == 0);
         speech->switch_on(false);
         speech->switch_on(true);
-        std::this_thread::sleep_for(absence_wait);  // time for the fault to be found
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << c.name << ": the calls stalled";
+        // Time for the fault to be found: the line comes once the worker meets it.
+        if (c.lines == 1) {
+            const auto waited = std::chrono::steady_clock::now();
+            while (lines_of(stderr_file()).empty() && std::chrono::steady_clock::now() - waited < arrival_limit) {
+                std::this_thread::sleep_for(10ms);
+            }
+        } else {
+            std::this_thread::sleep_for(absence_wait);
+        }
+        const auto ending = std::chrono::steady_clock::now();
         speech.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << c.name << ": the calls or the destructor stalled";
+        EXPECT_LT(std::chrono::steady_clock::now() - ending, 2s) << c.name << ": the destructor stalled";
         const Lines lines = errors.lines();
         if (c.lines == std::string::npos) {
             EXPECT_LE(lines.size(), 1U) << c.name;
@@ -347,7 +358,7 @@ TEST_F(SpeechService, AServiceThatStopsAnsweringIsToldOnce) {
     }
     const Lines lines = errors.lines();
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_EQ(lines[0], "velmirath: speech stopped: the speech service does not answer");
+    EXPECT_EQ(lines[0], "velmirath: no speech: the speech service does not answer");
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ void Speech::say(std::string_view text, bool interrupts) {
             shared_->wake_worker.notify_one();
         }
     }
-    if (hung) shared_->tell_fault("speech stopped: the speech service does not answer");
+    if (hung) shared_->tell_fault("no speech: the speech service does not answer");
 }
 
 void Speech::switch_on(bool on) {

@@ -2,8 +2,8 @@
 // accessibility bus through libdbus.
 #include <dbus/dbus.h>
 #include <libspeechd.h>
-#include <signal.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
