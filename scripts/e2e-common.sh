@@ -82,6 +82,7 @@ e2e_start_x_server() {
   command -v Xvfb >/dev/null || skip "Xvfb is not installed, so no X server can be started"
   e2e_launch_x_server "$screen_size" skip
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+  export VELMIRATH_SCREEN_READER=0  # a desktop's screen reader would start speech in the tests' games
 }
 
 # The replay of the same playthrough, with a snapshot wherever the real run must wait for the screen.
