@@ -1,4 +1,4 @@
-// The window host: the frame in a resizable window, keys and close requests from SDL, the steady clock, the speaker.
+// The window host: the frame in a resizable window, keys, gamepads and close requests from SDL, the clock, sound.
 #pragma once
 
 #include <chrono>
@@ -20,9 +20,9 @@ struct WindowPlacement {
     int height_px = 0;
 };
 
-// What the window's own keys ask of the program besides the game: F2 switches speech.
+// What the window's own keys ask of the program besides the game: F2, and a gamepad's Back, switch speech.
 struct WindowRequests {
-    std::function<void()> switch_speech;  // none: F2 does nothing
+    std::function<void()> switch_speech;  // none: F2 and Back do nothing
 };
 
 class SdlHost final : public Host {
@@ -39,6 +39,7 @@ public:
     void present(const Frame& frame) override;
     std::optional<KeyPress> poll_key() override;
     Event wait_event(std::optional<Instant> deadline) override;
+    void entry_open(bool open) override;
     Instant now() override;
     TimeOfDay time_of_day() override;
     void queue_sound(SoundEntry entry) override;
