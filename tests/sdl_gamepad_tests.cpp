@@ -110,6 +110,7 @@ TEST_F(SdlGamepad, StartSwitchesFullScreenAndBackSwitchesSpeechWithoutAKey) {
     pad.press(SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(keys_waiting(window), "");
     EXPECT_EQ(speech_switches, 1);
+    pad.unplug();
     try {
         window.end(0);
     } catch (const ProgramEnd&) {}

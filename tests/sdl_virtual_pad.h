@@ -17,7 +17,7 @@ inline void use_dummy_drivers() {
     setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
 }
 
-// Plugged in on construction (SDL must be running), pulled out on destruction. Each press is seen by SDL's
+// Plugged in on construction (SDL must be running), pulled out on destruction or before. Each press is seen by SDL's
 // next look at the pads, and so is its release, so the same button may be pressed again at once.
 class VirtualPad {
 public:
@@ -34,8 +34,13 @@ public:
         EXPECT_NE(joystick_, nullptr) << SDL_GetError();
         id_ = SDL_JoystickInstanceID(joystick_);
     }
-    ~VirtualPad() {
+    ~VirtualPad() { unplug(); }
+
+    // Pulls the pad out now, while SDL runs: SDL's shut-down frees the pads itself.
+    void unplug() {
+        if (joystick_ == nullptr) return;
         SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
             if (SDL_JoystickGetDeviceInstanceID(i) == id_) SDL_JoystickDetachVirtual(i);
         }
