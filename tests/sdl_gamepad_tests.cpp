@@ -44,7 +44,7 @@ void type_on_keyboard(char character) {
     SDL_Event down{};
     down.type = SDL_KEYDOWN;
     down.key.state = SDL_PRESSED;
-    down.key.keysym.sym = static_cast<SDL_Keycode>(character);
+    down.key.keysym.sym = static_cast<SDL_Keycode>(static_cast<unsigned char>(character));
     SDL_PushEvent(&down);
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
