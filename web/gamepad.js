@@ -79,7 +79,7 @@ function controlOf(button) {
 
 // Reads the pads on the frames the page draws, and only while one is connected, so that a page without one does
 // no work at all. Each press of a button counts once; Start switches full screen, Back (Select) switches nothing,
-// since the page has no speech of its own. Before a game, and after one, A and Start press Play.
+// since the page has no speech of its own. Before a game, and after one, A presses Play.
 //   queueKey(code)       a key for the game
 //   toggleFullscreen()   the page's full screen
 //   play()               the Play button
@@ -92,8 +92,7 @@ export function startGamepads({ queueKey, toggleFullscreen, play, playing, note 
 
   const pressed = (pad, button) => {
     if (button === Button.Start) {
-      if (playing()) toggleFullscreen();
-      else play();
+      toggleFullscreen();
       return;
     }
     if (button === Button.Back) return;

@@ -30,7 +30,8 @@ public:
     // Opens the window at once. Without a display to show it on, says so in one line on standard error and
     // throws ProgramEnd{1}. SIGINT and SIGTERM end the program from then on, with status 128 + the signal,
     // when the game next blocks; on Windows the console's Ctrl+C, Ctrl+Break and close do, with
-    // STATUS_CONTROL_C_EXIT (termination_signals.h).
+    // STATUS_CONTROL_C_EXIT (termination_signals.h). Gamepads plugged in at any time play beside the keyboard
+    // (pad_keys.h): Start switches full screen as F11 does, Back switches speech as F2 does.
     explicit SdlHost(const WindowPlacement& start = {}, WindowRequests requests = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
