@@ -35,6 +35,19 @@ echo "test-windows: built in $((SECONDS - started_s)) s"
 version=$(sed -n 's/^project(velmirath VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 zip=$windows_build/velmirath-$version-windows-x64.zip
 "$root/packaging/windows/check-zip.sh" "$zip" "$build/make-icon"
+# Gamepads: the program takes SDL's controller support from SDL2.dll, built with Windows' pad drivers
+# (XInput for the usual pads, DirectInput for older ones).
+sdl2_config=$(sed -n 's/^VELMIRATH_SDL2_PREFIX:PATH=//p' "$windows_build/CMakeCache.txt")/include/SDL2/SDL_config.h
+for driver in SDL_JOYSTICK_XINPUT SDL_JOYSTICK_DINPUT; do
+  grep -q "^#define $driver 1" "$sdl2_config" ||
+    { echo "test-windows: FAIL: SDL2 for Windows was built without $driver ($sdl2_config)" >&2; exit 1; }
+done
+imports=$(x86_64-w64-mingw32-objdump -p "$windows_build/velmirath.exe")
+for function in SDL_InitSubSystem SDL_GameControllerOpen; do
+  grep -qw "$function" <<<"$imports" ||
+    { echo "test-windows: FAIL: velmirath.exe does not take $function from SDL2.dll" >&2; exit 1; }
+done
+echo "test-windows: the program takes SDL's controller support, built with XInput and DirectInput"
 
 [ -x "$wine" ] || skip "Debian's wine64 is not installed ($wine), so the program cannot run"
 e2e_check_tools

@@ -240,3 +240,57 @@ TEST(ReadChoice, TellsTheLineAfterEveryKeyThatEditsIt) {
 }
 
 }  // namespace
+
+// The headless host, noting where number entry opens and shuts among the keys it hands to the console.
+class EntryNotingHost final : public host::Host {
+public:
+    explicit EntryNotingHost(host::Script script) : inner_(std::move(script)) {}
+
+    void present(const host::Frame& frame) override { inner_.present(frame); }
+    std::optional<host::KeyPress> poll_key() override { return inner_.poll_key(); }
+    host::Event wait_event(std::optional<host::Instant> deadline) override {
+        const host::Event event = inner_.wait_event(deadline);
+        if (event.kind == host::EventKind::KeyPress) {
+            noted += event.key.key == host::Key::Character ? std::string(1, event.key.character) : std::string("#");
+        }
+        return event;
+    }
+    void entry_open(bool open) override { noted += open ? "[" : "]"; }
+    host::Instant now() override { return inner_.now(); }
+    host::TimeOfDay time_of_day() override { return inner_.time_of_day(); }
+    void queue_sound(host::SoundEntry entry) override { inner_.queue_sound(entry); }
+    void bell() override { inner_.bell(); }
+    host::EventKind pace(const host::Frame& frame, host::Duration step) override { return inner_.pace(frame, step); }
+    [[noreturn]] void end(int status) override { inner_.end(status); }
+
+    std::string noted;  // a character key as itself, any other key as #, an entry's opening [ and its end ]
+
+private:
+    host::HeadlessHost inner_;
+};
+
+TEST(ReadChoice, TellsTheHostWhereEachEntryOpensAndEnds) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* noted;
+    };
+    const Case cases[] = {
+        {"a wait's key comes before the entry opens; each refusal's new entry opens anew",
+         "keys Shift\ntype abc\nkeys Enter\ntype 5\nkeys Enter", "#[abc#][5#]"},
+        {"Ctrl+C ends the entry before the key that leaves the program", "keys Shift\ntype 1\nkeys Ctrl+C\nkeys Space",
+         "#[1#] "},
+    };
+    for (const Case& c : cases) {
+        replay::ParsedScript parsed = replay::parse_script(c.script);
+        ASSERT_FALSE(parsed.error.has_value()) << c.what;
+        EntryNotingHost machine(std::move(parsed.script));
+        console::attach(machine);
+        try {
+            console::set_mode(console::scene_mode_code);
+            console::wait_seconds(9);
+            console::read_choice("");
+        } catch (const host::ProgramEnd&) {}
+        EXPECT_EQ(machine.noted, c.noted) << c.what;
+    }
+}

@@ -1,5 +1,6 @@
-// The page's side of the browser host: keys, taps and the keypad, the waits, the screen and its text, the sound,
+// The page's side of the browser host: keys, taps, the keypad and gamepads, the waits, the screen and its text, the sound,
 // the page's buttons and state, and the loading of the game's module.
+import { startGamepads } from './gamepad.js';
 import { keypadCode, meaningOfKeyDown, tapCode } from './keys.js';
 import { Screen } from './screen.js';
 import { ScreenText } from './screen_text.js';
@@ -231,6 +232,9 @@ setSound(readSetting('sound', 'on') === 'on');
 fullscreenButton.hidden = !document.fullscreenEnabled;
 fullscreenButton.addEventListener('click', toggleFullscreen);
 
+const gamepads = startGamepads({ queueKey, toggleFullscreen, play: () => playButton.click(),
+  playing: () => body.dataset.state === 'playing', note: document.getElementById('pad-note') });
+
 // ---- The page's state and the game's start and end.
 
 function setState(state, status) {
@@ -296,6 +300,7 @@ globalThis.Module = {
     trace,
     screenText: (descriptions, lines) => screenText.show(descriptions, lines),
     entryEdited: showEntry,
+    entryOpen: (open) => gamepads.entryOpen(open),
     audioRateHz: () => speaker.rateHz,
     audioWake: () => speaker.wake(),
     ended,

@@ -85,6 +85,7 @@ private:
 LineEditor edit_entry() {
     LineEditor editor;
     EntryEcho echo;
+    machine().entry_open(true);
     tracer().entry_began();
     for (;;) {
         if (!state().entry_cursor.shown) {
@@ -111,11 +112,13 @@ LineEditor edit_entry() {
             ring_bell();
             break;
         case LineEditor::Outcome::Done:
+            machine().entry_open(false);
             echo.place_cursor_at(editor.position());
             tracer().entry_ended(editor.text());
             newline();
             return editor;
         case LineEditor::Outcome::Break:
+            machine().entry_open(false);  // the key that follows "Hit any key" ends a wait, not an entry
             echo.place_cursor_at(editor.position());
             break_program();
         case LineEditor::Outcome::Unchanged:

@@ -106,6 +106,11 @@ public:
     // Blocks until the next key press, a close request, or the deadline (none: no limit).
     virtual Event wait_event(std::optional<Instant> deadline) = 0;
 
+    // Number entry has begun (true) or ended (false); in between, the keys polled and waited for go to the entry,
+    // and outside it they end a pause or wait in the type-ahead. A host whose controls send other keys in an
+    // entry than elsewhere (a gamepad's buttons) chooses by it; the keys themselves take the same path either way.
+    virtual void entry_open(bool open) { static_cast<void>(open); }
+
     virtual Instant now() = 0;
     virtual TimeOfDay time_of_day() = 0;
 

@@ -43,6 +43,9 @@ public:
     // SDL's queue holds no further event, so a key-down still waiting for its text has none.
     void queue_drained();
 
+    // A press from elsewhere (a gamepad's), after the presses of the events fed before it.
+    void add(const KeyPress& press) { presses_.push_back(press); }
+
     // The oldest press not yet taken.
     std::optional<KeyPress> take();
 

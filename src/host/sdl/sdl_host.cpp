@@ -1,4 +1,4 @@
-// The window host: the frame in a resizable window, keys and close requests from SDL, the steady clock, the speaker.
+// The window host: the frame in a resizable window, keys, gamepads and close requests from SDL, the clock, sound.
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
@@ -16,6 +16,7 @@
 #include "host/common/real_clock.h"
 #include "host/sdl/desktop_session.h"
 #include "host/sdl/display_check.h"
+#include "host/sdl/gamepads.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/presentation.h"
 #include "host/sdl/speaker.h"
@@ -32,6 +33,9 @@ constexpr int smallest_window_width = 320;       // the logo mode's width, at 4:
 constexpr int smallest_window_height = 240;
 constexpr const char* window_title = "Velmirath";
 constexpr int argb_bits_per_pixel = 32;
+// SDL_HINT_ENABLE_SCREEN_KEYBOARD of later SDL releases, which Debian 12's headers do not name yet; an older SDL
+// keeps it unread.
+constexpr const char* screen_keyboard_hint = "SDL_ENABLE_SCREEN_KEYBOARD";
 
 // Milliseconds to wait for a remaining duration, rounded up so that the wait never ends before its deadline.
 int wait_ms(Duration remaining, int longest_ms) {
@@ -62,6 +66,7 @@ public:
     void redraw_if_needed();
     void wait_for_event(int timeout_ms);
     std::optional<KeyPress> take_key() { return keys_.take(); }
+    void entry_open(bool open) { pad_typing_.entry_open(open); }
     bool close_requested() const { return close_requested_; }
     int longest_wait() const { return wake_event_type_ != 0 ? longest_wait_ms : wait_without_wake_ms; }
     EventKind pace(const Frame& frame, Duration step);
@@ -94,6 +99,8 @@ private:
     WindowPlacement placement_;
     Uint32 wake_event_type_ = 0;
     KeyPairing keys_;
+    Gamepads gamepads_;
+    PadTyping pad_typing_;
     WindowRequests requests_;
     std::optional<SdlSpeaker> speaker_;
 };
@@ -102,6 +109,8 @@ SdlHost::Session::Session(const WindowPlacement& start, WindowRequests requests)
     termination_signals::start();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");       // the signals are ours: they end the program, not close it
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game may wait hours for a key on a still screen
+    // Handheld PCs otherwise bring up their on-screen keyboard over the game whenever text input starts.
+    SDL_SetHint(screen_keyboard_hint, "0");
     // Without a desktop to name, SDL's probing only adds messages of its own before it finds nothing.
     if (!desktop_named()) refuse_without_display();
     desktop::spare_start();
@@ -113,6 +122,8 @@ SdlHost::Session::Session(const WindowPlacement& start, WindowRequests requests)
         fail("cannot open a window");
     }
     sdl_running_ = true;
+    // Gamepads are welcome but not needed: without SDL's controller support the keyboard plays alone.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || !display_is_visible_or_asked_for(driver)) {
@@ -178,6 +189,7 @@ void SdlHost::Session::shut_down() {
     if (!sdl_running_) return;
     termination_signals::wake_with(0);
     speaker_.reset();
+    gamepads_.close_all();
     picture_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -241,6 +253,24 @@ void SdlHost::Session::handle(const SDL_Event& event) {
         if (requests_.switch_speech) requests_.switch_speech();
         break;
     case KeyboardRequest::None:
+        break;
+    }
+    // A key typed on the keyboard may stand after the pad's digit, so the pad's next choice types a new one.
+    if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) pad_typing_.forget_digit();
+    const PadEvent pad = gamepads_.handle(event);
+    switch (pad.kind) {
+    case PadEventKind::Control: {
+        const PadKeys sent = pad_typing_.press(pad.button);
+        for (int i = 0; i < sent.count; ++i) keys_.add(sent.presses[static_cast<std::size_t>(i)]);
+        break;
+    }
+    case PadEventKind::ToggleFullscreen:
+        toggle_fullscreen();
+        break;
+    case PadEventKind::SwitchSpeech:
+        if (requests_.switch_speech) requests_.switch_speech();
+        break;
+    case PadEventKind::None:
         break;
     }
     switch (event.type) {
@@ -331,6 +361,8 @@ SdlHost::SdlHost(const WindowPlacement& start, WindowRequests requests)
 SdlHost::~SdlHost() = default;
 
 void SdlHost::present(const Frame& frame) { session_->show(frame); }
+
+void SdlHost::entry_open(bool open) { session_->entry_open(open); }
 
 std::optional<KeyPress> SdlHost::poll_key() {
     end_on_signal(*this);

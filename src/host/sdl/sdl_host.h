@@ -1,4 +1,4 @@
-// The window host: the frame in a resizable window, keys and close requests from SDL, the steady clock, the speaker.
+// The window host: the frame in a resizable window, keys, gamepads and close requests from SDL, the clock, sound.
 #pragma once
 
 #include <chrono>
@@ -20,9 +20,9 @@ struct WindowPlacement {
     int height_px = 0;
 };
 
-// What the window's own keys ask of the program besides the game: F2 switches speech.
+// What the window's own keys ask of the program besides the game: F2, and a gamepad's Back, switch speech.
 struct WindowRequests {
-    std::function<void()> switch_speech;  // none: F2 does nothing
+    std::function<void()> switch_speech;  // none: F2 and Back do nothing
 };
 
 class SdlHost final : public Host {
@@ -30,7 +30,8 @@ public:
     // Opens the window at once. Without a display to show it on, says so in one line on standard error and
     // throws ProgramEnd{1}. SIGINT and SIGTERM end the program from then on, with status 128 + the signal,
     // when the game next blocks; on Windows the console's Ctrl+C, Ctrl+Break and close do, with
-    // STATUS_CONTROL_C_EXIT (termination_signals.h).
+    // STATUS_CONTROL_C_EXIT (termination_signals.h). Gamepads plugged in at any time play beside the keyboard
+    // (pad_keys.h): Start switches full screen as F11 does, Back switches speech as F2 does.
     explicit SdlHost(const WindowPlacement& start = {}, WindowRequests requests = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
@@ -39,6 +40,7 @@ public:
     void present(const Frame& frame) override;
     std::optional<KeyPress> poll_key() override;
     Event wait_event(std::optional<Instant> deadline) override;
+    void entry_open(bool open) override;
     Instant now() override;
     TimeOfDay time_of_day() override;
     void queue_sound(SoundEntry entry) override;

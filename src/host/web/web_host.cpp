@@ -39,6 +39,7 @@ EM_JS(void, page_present_changed,
     Module.page.presentChanged(HEAPU8.buffer, rgba, width_px, height_px, x_px, y_px, w_px, h_px);
 });
 EM_JS(int, page_take_key, (), { return Module.page.takeKey(); });
+EM_JS(void, page_entry_open, (int open), { Module.page.entryOpen(open !== 0); });
 // Resolves after timeout_ms, or at once when a key arrives; a negative timeout waits for the key alone.
 EM_ASYNC_JS(void, page_wait, (double timeout_ms), { await Module.page.wait(timeout_ms); });
 EM_ASYNC_JS(void, page_sleep, (double duration_ms), { await Module.page.sleep(duration_ms); });
@@ -108,6 +109,8 @@ void WebHost::present(const Frame& frame) {
 }
 
 std::optional<KeyPress> WebHost::poll_key() { return take_page_key(); }
+
+void WebHost::entry_open(bool open) { page_entry_open(open ? 1 : 0); }
 
 Event WebHost::wait_event(std::optional<Instant> deadline) {
     for (;;) {

@@ -18,6 +18,7 @@ public:
     void present(const Frame& frame) override;
     std::optional<KeyPress> poll_key() override;
     Event wait_event(std::optional<Instant> deadline) override;
+    void entry_open(bool open) override;  // the page's gamepads choose their keys by it
     Instant now() override;
     TimeOfDay time_of_day() override;
     void queue_sound(SoundEntry entry) override;
