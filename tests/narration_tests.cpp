@@ -89,6 +89,39 @@ TEST(Narration, AMessageARefusalAndTheEntryAreToldAsTheyComeAndOnlyThey) {
     EXPECT_EQ(heard, expected);
 }
 
+TEST(Narration, KeysThatComeTogetherAreHeardAsWhatTheyDidTogether) {
+    // Each step: the entry's line after each key of a bunch taken before the screen is shown again.
+    struct Step {
+        std::vector<std::string> lines;
+        std::string heard;  // empty: nothing
+    };
+    const Step steps[] = {
+        {{"1"}, "1"},
+        {{"", "2"}, "2"},       // a gamepad's next number: Backspace, then the digit
+        {{"23", "234"}, "34"},  // typed ahead
+        {{"2 34"}, "space"},    // inserted inside
+        {{"234"}, "space deleted"},
+        {{""}, "234 deleted"},  // Esc
+        {{"5", ""}, ""},        // typed and taken back before the screen showed it
+        {{"9", "99"}, "99"},
+    };
+    Listener listener;
+    console::Narration narration(listener);
+    narration.entry_began();
+    for (const Step& step : steps) {
+        listener.heard.clear();
+        for (const std::string& line : step.lines) narration.entry_edited(line);
+        narration.screen_shown();
+        const std::vector<Heard> expected =
+            step.heard.empty() ? std::vector<Heard>{} : std::vector<Heard>{{step.heard, false}};
+        EXPECT_EQ(listener.heard, expected) << step.lines.back();
+    }
+    listener.heard.clear();
+    narration.entry_edited("991");
+    narration.entry_ended("991");  // Enter with the key before it: the entry whole, and that alone
+    EXPECT_EQ(listener.heard, (std::vector<Heard>{{"Entered 991", false}}));
+}
+
 TEST(Narration, AScreenIsToldBeforeTheKeyTypedAheadIntoIt) {
     // The key that ends the message's wait is the first key of the next entry.
     std::vector<Heard> heard = heard_on(std::string(to_the_house) + "type 2\nkeys Enter\ntype 3\n");

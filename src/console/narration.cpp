@@ -26,22 +26,35 @@ void add_sentence(std::string& spoken, std::string_view text) {
     if (std::string_view(".!?:;,").find(text.back()) == std::string_view::npos) spoken += '.';
 }
 
-std::string spoken_character(char character) {
-    return character == ' ' ? std::string("space") : std::string(1, character);
+// Characters as a voice should say them: a blank is no silence but a word.
+std::string spoken_characters(std::string_view characters) {
+    std::string spoken;
+    for (const char character : characters) {
+        if (character == ' ') {
+            spoken += spoken.empty() ? "space" : " space";
+        } else {
+            spoken += character;
+        }
+    }
+    return spoken;
 }
 
-// What an edit of the entry changed, as heard: the one character typed or deleted, else the line as it now stands.
+// What the keys since the entry was last told changed in it, as heard: the characters typed (in place of any they
+// replaced), or those deleted. Keys that come together (typed ahead, or a gamepad's Backspace and next digit) are
+// heard as what they did together.
 std::string spoken_edit(std::string_view before, std::string_view after) {
-    const auto first_difference = static_cast<std::size_t>(
+    const auto prefix = static_cast<std::size_t>(
         std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin());
-    if (after.size() == before.size() + 1 && before.substr(first_difference) == after.substr(first_difference + 1)) {
-        return spoken_character(after[first_difference]);
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+        ++suffix;
     }
-    if (before.size() == after.size() + 1 && after.substr(first_difference) == before.substr(first_difference + 1)) {
-        return spoken_character(before[first_difference]) + " deleted";
-    }
-    if (trimmed(after).empty()) return "Entry blank";
-    return "Entry " + std::string(after);
+    const std::string_view removed = before.substr(prefix, before.size() - prefix - suffix);
+    const std::string_view typed = after.substr(prefix, after.size() - prefix - suffix);
+    if (!typed.empty()) return spoken_characters(typed);
+    if (!removed.empty()) return spoken_characters(removed) + " deleted";
+    return {};
 }
 
 }  // namespace
@@ -62,15 +75,13 @@ void Narration::text_printed(int /*row*/, int /*column*/, int /*colour*/, std::s
     if (!line.empty() && (printed_.empty() || printed_.back() != line)) printed_.emplace_back(line);
 }
 
-void Narration::entry_edited(std::string_view entry_line) {
-    voice_.say(spoken_edit(entry_, entry_line), false);
-    entry_ = entry_line;
-}
+void Narration::entry_edited(std::string_view entry_line) { entry_ = entry_line; }
 
 void Narration::entry_ended(std::string_view entry_line) {
     const std::string_view typed = trimmed(entry_line);
     voice_.say(typed.empty() ? std::string("Entered nothing") : "Entered " + std::string(typed), false);
     entry_.clear();
+    entry_told_.clear();
 }
 
 void Narration::wait_began(std::uint32_t ticks) {
@@ -89,6 +100,11 @@ void Narration::tell_screen() {
     }
     printed_.clear();
     if (!spoken.empty()) voice_.say(spoken, true);
+    if (entry_ != entry_told_) {
+        const std::string edit = spoken_edit(entry_told_, entry_);
+        if (!edit.empty()) voice_.say(edit, false);
+        entry_told_ = entry_;
+    }
     if (waits_for_any_key_) {
         voice_.say(press_any_key, false);
         waits_for_any_key_ = false;

@@ -23,7 +23,8 @@ public:
 //   typed ahead is echoed): its picture's words, then its text as it stands, cutting off whatever was still said;
 // - text printed on a screen already told (an examine message, a refusal such as "Redo from start"), once shown,
 //   cutting off as well;
-// - each key that edits number entry (the character typed, the one deleted), and the whole entry on Enter;
+// - what the keys that edit number entry did (the characters typed, those deleted), told when the screen is shown
+//   after them, so that keys coming together are heard together; the whole entry on Enter;
 // - "Press any key." where the game waits for a key without a time limit a player would notice.
 // It says nothing of its own on the screen and changes nothing the console does.
 class Narration final : public TraceSink {
@@ -46,7 +47,8 @@ private:
     Voice& voice_;
     bool new_screen_ = false;
     std::vector<std::string> printed_;  // on a screen already told, since it was last shown
-    std::string entry_;                 // number entry's line as last told
+    std::string entry_;                 // number entry's line as it stands
+    std::string entry_told_;            // ... as last told
     bool waits_for_any_key_ = false;
 };
 
