@@ -30,6 +30,10 @@ ExternalProject_Add(velmirath-native-tools
   BUILD_BYPRODUCTS ${font_converter} ${icon_maker}
   INSTALL_COMMAND "")
 
+# The linker leaves the time of the link out of the program's header, so that the same source links to the same
+# bytes at any time.
+add_link_options(-Wl,--no-insert-timestamp)
+
 # Windows' headers without their rarely used parts, and without the min and max macros that break std::min.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
 

@@ -4,8 +4,10 @@
 # Installs what is missing, builds SDL2 for Windows from Debian's own source package when its cache lacks it, then
 # cross-builds the game with the `windows` preset and packs velmirath-<version>-windows-x64.zip with CPack.
 #
-# SDL2's cache is kept outside the build folders, keyed by its version:
-# ${VELMIRATH_CACHE:-${XDG_CACHE_HOME:-~/.cache}/velmirath}/sdl2-mingw-<version>. Its source package comes through
+# SDL2's cache is kept outside the build folders, keyed by its version and by how it is built:
+# ${VELMIRATH_CACHE:-${XDG_CACHE_HOME:-~/.cache}/velmirath}/sdl2-mingw-<version>-<recipe>. It is built to the same
+# bytes on any machine (no build folder's path in it, no link time in its header), so that a release made
+# elsewhere holds the same SDL2.dll. Its source package comes through
 # an apt configuration of this script's own (its sources list with one deb-src line for bookworm, its own state and
 # cache folders), so the machine's apt set-up stays untouched. JOBS sets the build's parallel jobs (default: nproc).
 set -euo pipefail
@@ -15,16 +17,17 @@ jobs=${JOBS:-$(nproc)}
 
 sdl2_version=2.26.5+dfsg-1  # Debian 12's, the same SDL2 the Linux program links against
 cache_root=${VELMIRATH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmirath}
-sdl2_cache=$cache_root/sdl2-mingw-$sdl2_version
-sdl2_prefix=$sdl2_cache/prefix
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 sdl2_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DSDL_SHARED=ON -DSDL_STATIC=OFF  # SDL2.dll beside the program, linked through its import library
   -DSDL_TEST=OFF
+  -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
 )
-# What the cached build was made with: a different recipe builds it again.
+# What the cached build was made with: a different recipe builds it again, into a folder of its own.
 recipe=$( { printf '%s\n' "$sdl2_version" "${sdl2_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-16)
+sdl2_cache=$cache_root/sdl2-mingw-$sdl2_version-$recipe
+sdl2_prefix=$sdl2_cache/prefix
 
 "$root/scripts/install-dependencies.sh" windows
 
@@ -61,14 +64,15 @@ build_sdl2() {
   apt-get "${apt_options[@]}" -qq update
   (cd "$work/source" && apt-get "${apt_options[@]}" -qq source --download-only "libsdl2=$sdl2_version" >/dev/null)
   dpkg-source --no-check -x "$work/source/libsdl2_$sdl2_version.dsc" "$work/source/sdl2" >/dev/null
+  # SDL's assertions name their source files: the scratch folder's path is mapped out of them.
   cmake -S "$work/source/sdl2" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${sdl2_options[@]}" \
+    -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/source/sdl2=sdl2 -ffile-prefix-map=$work/build=build" \
     -DCMAKE_INSTALL_PREFIX="$partial/prefix" >"$work/configure.log" 2>&1 ||
     { tail -30 "$work/configure.log" >&2; return 1; }
   cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log" >&2; return 1; }
   cmake --install "$work/build" --strip >/dev/null
   echo "$recipe" >"$partial/recipe"
-  rm -rf "$sdl2_cache"
-  # Another build that finished first has put the same in place: its copy stays.
+  # Another build that finished first has put the same in place: its copy stays (and is in use: it is not removed).
   mv -T "$partial" "$sdl2_cache" 2>/dev/null || true
   echo "build-windows: SDL2 built in $((SECONDS - started)) s, cached in $sdl2_cache"
 }
