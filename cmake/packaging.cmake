@@ -66,10 +66,9 @@ square-wave speaker.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Every folder and control file as Debian's tools make them, whatever the builder's umask.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip-notes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip-notes.cmake
+                            ${CMAKE_SOURCE_DIR}/packaging/fix-permissions.cmake)
 set(CPACK_VELMIRATH_PROGRAMS ${VELMIRATH_INSTALL_GAMESDIR}/velmirath)  # for strip-notes.cmake, under the prefix
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # velmirath_0.1.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmirath developers <developers@velmirath.io>")

@@ -60,4 +60,5 @@ set(CPACK_PACKAGE_NAME velmirath)
 set(CPACK_PACKAGE_VENDOR "The Velmirath developers")
 set(CPACK_PACKAGE_FILE_NAME velmirath-${PROJECT_VERSION}-windows-x64)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/fix-permissions.cmake)  # the zip's folders 755
 include(CPack)
