@@ -2,7 +2,7 @@
 # Builds the Windows program and its zip: scripts/build-windows.sh [BUILD_DIR]   (BUILD_DIR defaults to build/windows)
 #
 # Installs what is missing, builds SDL2 for Windows from Debian's own source package when its cache lacks it, then
-# cross-builds the game with the `windows` preset and packs velmirath-<version>-windows-x64.zip with CPack.
+# cross-builds the game with the `windows` preset and packs velmirath-<version>-windows-x64.zip (scripts/pack-zip.sh).
 #
 # SDL2's cache is kept outside the build folders, keyed by its version and by how it is built:
 # ${VELMIRATH_CACHE:-${XDG_CACHE_HOME:-~/.cache}/velmirath}/sdl2-mingw-<version>-<recipe>. It is built to the same
@@ -24,10 +24,6 @@ sdl2_options=(
   -DSDL_TEST=OFF
   -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
 )
-# What the cached build was made with: a different recipe builds it again, into a folder of its own.
-recipe=$( { printf '%s\n' "$sdl2_version" "${sdl2_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-16)
-sdl2_cache=$cache_root/sdl2-mingw-$sdl2_version-$recipe
-sdl2_prefix=$sdl2_cache/prefix
 
 "$root/scripts/install-dependencies.sh" windows
 
@@ -64,7 +60,10 @@ build_sdl2() {
   apt-get "${apt_options[@]}" -qq update
   (cd "$work/source" && apt-get "${apt_options[@]}" -qq source --download-only "libsdl2=$sdl2_version" >/dev/null)
   dpkg-source --no-check -x "$work/source/libsdl2_$sdl2_version.dsc" "$work/source/sdl2" >/dev/null
-  # SDL's assertions name their source files: the scratch folder's path is mapped out of them.
+  # SDL's assertions name their source files: the scratch folder's path is mapped out of them. The time stamp that
+  # the linker and strip write into the DLL's header is the source package's own, from its changelog.
+  SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/source/sdl2/debian/changelog" -STimestamp)
+  export SOURCE_DATE_EPOCH
   cmake -S "$work/source/sdl2" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${sdl2_options[@]}" \
     -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/source/sdl2=sdl2 -ffile-prefix-map=$work/build=build" \
     -DCMAKE_INSTALL_PREFIX="$partial/prefix" >"$work/configure.log" 2>&1 ||
@@ -77,6 +76,13 @@ build_sdl2() {
   echo "build-windows: SDL2 built in $((SECONDS - started)) s, cached in $sdl2_cache"
 }
 
+# What the cached build was made with, this script's way of building it included: a different recipe builds it
+# again, into a folder of its own.
+recipe=$( { printf '%s\n' "$sdl2_version" "${sdl2_options[@]}"; cat "$toolchain"; declare -f build_sdl2; } |
+  sha256sum | cut -c1-16)
+sdl2_cache=$cache_root/sdl2-mingw-$sdl2_version-$recipe
+sdl2_prefix=$sdl2_cache/prefix
+
 if [ -f "$sdl2_prefix/lib/cmake/SDL2/SDL2Config.cmake" ] && [ "$(cat "$sdl2_cache/recipe" 2>/dev/null)" = "$recipe" ]; then
   echo "build-windows: SDL2 $sdl2_version for Windows from the cache in $sdl2_cache"
 else
@@ -86,7 +92,13 @@ fi
 
 cd "$root"
 cmake --preset windows -B "$build_dir" -DVELMIRATH_SDL2_PREFIX="$sdl2_prefix" -DVELMIRATH_NATIVE_JOBS="$jobs" >/dev/null
-cmake --build "$build_dir" -j"$jobs" --target package >"$build_dir/build.log" 2>&1 ||
+cmake --build "$build_dir" -j"$jobs" >"$build_dir/build.log" 2>&1 ||
   { grep -E 'error|Error' "$build_dir/build.log" | head -40 >&2; tail -20 "$build_dir/build.log" >&2; exit 1; }
-zip=$(ls "$build_dir"/velmirath-*-windows-x64.zip)
+# The zip's folder, named as the zip is, with the programs stripped; packed to the same bytes wherever it is made.
+version=$(sed -n 's/^project(velmirath VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+name=velmirath-$version-windows-x64
+rm -rf "$build_dir/zip"
+cmake --install "$build_dir" --strip --prefix "$build_dir/zip/$name" >/dev/null
+zip=$build_dir/$name.zip
+"$root/scripts/pack-zip.sh" "$build_dir/zip/$name" "$zip"
 echo "build-windows: $zip ($(stat -c %s "$zip") bytes)"

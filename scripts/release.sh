@@ -83,7 +83,8 @@ if [ "$checks" != 0 ]; then
   log unit-tests ctest --test-dir "$linux" -j"$jobs" --output-on-failure -LE 'soak|e2e'
   log package-check bash "$source/packaging/check-package.sh" "$linux"
 fi
-log linux-package cpack -G DEB --config "$linux/CPackConfig.cmake" -B "$work/deb"
+# CPack's ar writer gives the package's three members the modes the umask gives the files it writes first.
+(umask 022 && log linux-package cpack -G DEB --config "$linux/CPackConfig.cmake" -B "$work/deb")
 cp "$work/deb/velmirath_${version}_"*.deb "$dist/"
 
 say "building the Windows program"
@@ -93,14 +94,10 @@ cp "$work/windows/$name-windows-x64.zip" "$dist/"
 say "building the page"
 log web env JOBS="$jobs" "$source/scripts/build-web.sh" "$work/web"
 cp "$work/web/page/velmirath.html" "$dist/$name.html"
-# The served page in one folder named as the zip is: its members sorted, dated at the commit (in UTC, as zip
-# keeps local times), each file 644 and each folder 755, no owner and no extra time fields (-X).
-page=$work/page/$name-web
-mkdir -p "$page"
-cp -R "$work/web/page/." "$page/"
-find "$page" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
-find "$page" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-(cd "$work/page" && find "$name-web" -type f | LC_ALL=C sort | TZ=UTC0 zip -q -X -D -9 -@ "$dist/$name-web.zip")
+# The served page, in one folder named as the zip is.
+mkdir -p "$work/page"
+cp -R "$work/web/page" "$work/page/$name-web"
+"$source/scripts/pack-zip.sh" "$work/page/$name-web" "$dist/$name-web.zip"
 
 (cd "$dist" && LC_ALL=C ls | grep -v '^SHA256SUMS$' | xargs sha256sum >SHA256SUMS)
 say "made in $dist:"
