@@ -39,7 +39,7 @@ debian_mirror() {
 }
 
 build_sdl2() {
-  local work mirror apt_options started partial
+  local work mirror apt_options started partial sdl2_time
   started=$SECONDS
   work=$(mktemp -d)
   # Installed beside the cache and moved into its place once complete, so that an interrupted build leaves no half
@@ -62,14 +62,14 @@ build_sdl2() {
   dpkg-source --no-check -x "$work/source/libsdl2_$sdl2_version.dsc" "$work/source/sdl2" >/dev/null
   # SDL's assertions name their source files: the scratch folder's path is mapped out of them. The time stamp that
   # the linker and strip write into the DLL's header is the source package's own, from its changelog.
-  SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/source/sdl2/debian/changelog" -STimestamp)
-  export SOURCE_DATE_EPOCH
-  cmake -S "$work/source/sdl2" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${sdl2_options[@]}" \
+  sdl2_time=(env SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$work/source/sdl2/debian/changelog" -STimestamp)")
+  "${sdl2_time[@]}" cmake -S "$work/source/sdl2" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${sdl2_options[@]}" \
     -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/source/sdl2=sdl2 -ffile-prefix-map=$work/build=build" \
     -DCMAKE_INSTALL_PREFIX="$partial/prefix" >"$work/configure.log" 2>&1 ||
     { tail -30 "$work/configure.log" >&2; return 1; }
-  cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log" >&2; return 1; }
-  cmake --install "$work/build" --strip >/dev/null
+  "${sdl2_time[@]}" cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 ||
+    { tail -30 "$work/build.log" >&2; return 1; }
+  "${sdl2_time[@]}" cmake --install "$work/build" --strip >/dev/null
   echo "$recipe" >"$partial/recipe"
   # Another build that finished first has put the same in place: its copy stays (and is in use: it is not removed).
   mv -T "$partial" "$sdl2_cache" 2>/dev/null || true

@@ -85,7 +85,8 @@ if [ "$checks" != 0 ]; then
 fi
 # CPack's ar writer gives the package's three members the modes the umask gives the files it writes first.
 (umask 022 && log linux-package cpack -G DEB --config "$linux/CPackConfig.cmake" -B "$work/deb")
-cp "$work/deb/velmirath_${version}_"*.deb "$dist/"
+arch=$(dpkg --print-architecture)
+cp "$work/deb/velmirath_${version}_$arch.deb" "$dist/"
 
 say "building the Windows program"
 log windows env JOBS="$jobs" "$source/scripts/build-windows.sh" "$work/windows"
@@ -100,13 +101,15 @@ cp -R "$work/web/page" "$work/page/$name-web"
 "$source/scripts/pack-zip.sh" "$work/page/$name-web" "$dist/$name-web.zip"
 
 (cd "$dist" && LC_ALL=C ls | grep -v '^SHA256SUMS$' | xargs sha256sum >SHA256SUMS)
+chmod 755 "$dist"
+chmod 644 "$dist"/*
 say "made in $dist:"
 (cd "$dist" && for file in $(LC_ALL=C ls); do printf '  %-36s %10s bytes\n' "$file" "$(stat -c %s "$file")"; done)
 
 if [ "${RECORD_MEASUREMENTS:-1}" != 0 ]; then
-  figures=()
-  for file in "$name.tar.gz" "velmirath_${version}_amd64.deb" "$name-windows-x64.zip" "$name-web.zip" "$name.html"; do
-    figures+=("release.$(sed "s/$version/VERSION/" <<<"$file")" "$(stat -c %s "$dist/$file")")
-  done
-  "$root/scripts/write-measurements.sh" set "${figures[@]}" release.version "$version"
+  size() { stat -c %s "$dist/$1"; }
+  "$root/scripts/write-measurements.sh" set release.version "$version" \
+    release.source_bytes "$(size "$name.tar.gz")" release.deb_bytes "$(size "velmirath_${version}_$arch.deb")" \
+    release.windows_zip_bytes "$(size "$name-windows-x64.zip")" release.web_zip_bytes "$(size "$name-web.zip")" \
+    release.one_file_bytes "$(size "$name.html")"
 fi
