@@ -29,7 +29,8 @@ fail() {
   exit 1
 }
 
-if ! git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
+# The checkout's own top folder: an unpacked source archive may lie inside another checkout.
+if [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" != "$root" ]; then
   fail "a release is made from a git checkout, which $root is not (an unpacked source archive builds and tests" \
     "with README's commands, but the release's times and its source archive come from the commit)"
 fi
