@@ -86,7 +86,8 @@ endforeach()
 find_program(VELMIRATH_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 add_custom_command(
   OUTPUT ${page_dir}/sw.js ${page_dir}/velmirath.html
-  COMMAND ${VELMIRATH_NODE} ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs ${CMAKE_SOURCE_DIR}/web ${page_dir} ${PROJECT_VERSION}
+  COMMAND ${VELMIRATH_NODE} ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs ${CMAKE_SOURCE_DIR}/web ${page_dir}
+          ${PROJECT_VERSION}
   DEPENDS velmirath-web $<TARGET_FILE:velmirath-web> ${page_copies} ${page_icons}
           ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs
   COMMENT "Assembling the page's service worker and the page in one file")

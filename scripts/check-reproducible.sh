@@ -12,14 +12,19 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 commit=${1:-HEAD}
 jobs=${JOBS:-$(nproc)}
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmirath-reproducible.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
 cache=${VELMIRATH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmirath}
 
 fail() {
   echo "check-reproducible: FAIL: $*" >&2
   exit 1
 }
+# A release is of a commit: an unpacked source archive has none to make one of.
+if [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" != "$root" ]; then
+  echo "check-reproducible: SKIPPED: $root is no git checkout, and a release is made from a commit"
+  exit 0
+fi
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmirath-reproducible.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 
 # A locale other than the first build's, where the machine has one.
 other_locale=C.UTF-8

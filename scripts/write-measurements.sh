@@ -51,7 +51,10 @@ awk -v figures_file="${updated:-$figures}" '
   BEGIN {
     while ((getline line < figures_file) > 0) {
       if (line ~ /^#/ || line ~ /^[ \t]*$/) continue
-      if (!match(line, /^[a-z0-9_.]+ = /)) { print "write-measurements: " figures_file ": not KEY = VALUE: " line > "/dev/stderr"; exit 1 }
+      if (!match(line, /^[a-z0-9_.]+ = /)) {
+        print "write-measurements: " figures_file ": not KEY = VALUE: " line > "/dev/stderr"
+        exit 1
+      }
       key = substr(line, 1, RLENGTH - 3)
       figure[key] = substr(line, RLENGTH + 1)
     }
@@ -61,7 +64,11 @@ awk -v figures_file="${updated:-$figures}" '
     rest = $0
     while (match(rest, /@[a-z0-9_.]+@/)) {
       key = substr(rest, RSTART + 1, RLENGTH - 2)
-      if (!(key in figure)) { print "write-measurements: no figure " key " in " figures_file > "/dev/stderr"; failed = 1; exit 1 }
+      if (!(key in figure)) {
+        print "write-measurements: no figure " key " in " figures_file > "/dev/stderr"
+        failed = 1
+        exit 1
+      }
       used[key] = 1
       out = out substr(rest, 1, RSTART - 1) shown(figure[key])
       rest = substr(rest, RSTART + RLENGTH)
@@ -70,7 +77,12 @@ awk -v figures_file="${updated:-$figures}" '
   }
   END {
     if (failed) exit 1
-    for (key in figure) if (!(key in used)) { print "write-measurements: the figure " key " is shown nowhere" > "/dev/stderr"; exit 1 }
+    for (key in figure) {
+      if (!(key in used)) {
+        print "write-measurements: the figure " key " is shown nowhere" > "/dev/stderr"
+        exit 1
+      }
+    }
   }' "$template" >"$output.new" || { rm -f "$output.new"; exit 1; }
 # The figures are kept only when the text shows them all.
 [ -z "${updated:-}" ] || mv "$updated" "$figures"
