@@ -9,7 +9,7 @@
 # The release's unit tests and the package's check run with the first build only (RELEASE_CHECKS); SDL2's Windows
 # build is the machine's cache for both (VELMIRATH_CACHE), as it is built to the same bytes anywhere.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd -P)  # as git names it, through any symbolic link
 commit=${1:-HEAD}
 jobs=${JOBS:-$(nproc)}
 cache=${VELMIRATH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmirath}
@@ -60,6 +60,13 @@ if ! diff "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS" >/dev/null ||
   fail "two releases of the same commit differ"
 fi
 (cd "$second/dist" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not check"
+# Both builds ran as the same user: that no archive keeps its builder's user is read from the archives themselves.
+cd "$first/dist"
+owners=$( { tar -tvzf velmirath-*.tar.gz; dpkg-deb -c velmirath_*.deb; } | awk '{ print $2 }' | sort -u)
+[ "$owners" = root/root ] || fail "the source archive's or the package's members are owned by $owners, not root/root"
+for zip in velmirath-*.zip; do
+  ! zipinfo -v "$zip" | grep -q 'Unix UID/GID' || fail "$zip keeps its builder's user and group"
+done
 echo "check-reproducible: two releases of $(git -C "$root" rev-parse --short "$commit") are the same byte for byte" \
   "($first_s s for the first with its checks, $((SECONDS - started_s - first_s)) s for the second):"
 sed 's/^/  /' "$first/dist/SHA256SUMS"

@@ -14,11 +14,11 @@
 # whenever it is made: the times come from the commit's (SOURCE_DATE_EPOCH), the archives hold their members
 # sorted with fixed owners and modes, and no folder's path lands in the programs or the page.
 #
-# DIST_DIR moves dist/ (it is made afresh), JOBS sets the parallel jobs (default: nproc), RELEASE_CHECKS=0 leaves
+# DIST_DIR moves dist/ (an earlier release's files there are replaced), JOBS sets the parallel jobs (default: nproc), RELEASE_CHECKS=0 leaves
 # out the unit tests and the package's check, RECORD_MEASUREMENTS=0 leaves measurements/figures.txt and
 # MEASUREMENTS.md as they are (by default the files' sizes are written there).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd -P)  # as git names it, through any symbolic link
 commit=${1:-HEAD}
 dist=${DIST_DIR:-$root/dist}
 jobs=${JOBS:-$(nproc)}
@@ -46,9 +46,11 @@ say "velmirath $version from commit $commit_id ($(date -u -d "@$SOURCE_DATE_EPOC
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmirath-release.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-rm -rf "$dist"
+# dist/ holds this release alone: an earlier one's files go, anything else stops the release.
 mkdir -p "$dist"
 dist=$(cd "$dist" && pwd)
+rm -f "$dist"/velmirath-* "$dist"/velmirath_* "$dist/SHA256SUMS"
+[ -z "$(ls -A "$dist")" ] || fail "$dist holds other files than a release's: $(ls -A "$dist" | tr '\n' ' ')"
 
 # The source archive: a fixed umask for git's own tar writer (its members are root's, dated at the commit), and
 # gzip without a name or a time in its header.
