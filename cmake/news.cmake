@@ -48,7 +48,7 @@ endfunction()
 
 # A semicolon would split CMake's lists: it travels as a placeholder and is put back in the written texts.
 file(READ ${news_file} news_text)
-string(REPLACE ";" "<semicolon>" news_text "${news_text}")
+string(REPLACE ";" "__velmirath_semicolon__" news_text "${news_text}")
 string(REPLACE "\n" ";" news_lines "${news_text}")
 
 set(velmirath_release_date "")
@@ -104,10 +104,11 @@ foreach(line IN LISTS news_lines)
 endforeach()
 news_finish_entry()
 if(NOT news_newest STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "NEWS.md's newest entry is '${news_newest}', but CMakeLists.txt's project() is version "
-                      "${PROJECT_VERSION}: add the entry for ${PROJECT_VERSION} at the top of NEWS.md")
+  message(FATAL_ERROR "NEWS.md's newest entry is '${news_newest}', CMakeLists.txt's project() is version "
+                      "${PROJECT_VERSION}: a new version is both a new entry at the top of NEWS.md and the version "
+                      "in project()")
 endif()
-string(REPLACE "<semicolon>" ";" velmirath_debian_changelog "${velmirath_debian_changelog}")
-string(REPLACE "<semicolon>" ";" velmirath_appstream_releases "${velmirath_appstream_releases}")
+string(REPLACE "__velmirath_semicolon__" ";" velmirath_debian_changelog "${velmirath_debian_changelog}")
+string(REPLACE "__velmirath_semicolon__" ";" velmirath_appstream_releases "${velmirath_appstream_releases}")
 string(REGEX REPLACE "\n\n$" "\n" velmirath_debian_changelog "${velmirath_debian_changelog}")
 string(REGEX REPLACE "\n$" "" velmirath_appstream_releases "${velmirath_appstream_releases}")
