@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: `play` for building and running the game,
 # `windows` for cross-building the Windows program as well, `release` for every file of a release (scripts/release.sh:
-# the Windows program, the page, the package, its check and the unit tests) as well, `test` (the default) for
+# the Windows program, the page, the package, their checks and the unit tests) as well, `test` (the default) for
 # everything the test command needs as well.
 set -euo pipefail
 profile=${1:-test}
@@ -15,7 +15,7 @@ if [ "$profile" = windows ] || [ "$profile" = release ] || [ "$profile" = test ]
   packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring)
 fi
 if [ "$profile" = release ] || [ "$profile" = test ]; then
-  packages+=(emscripten zip libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian)
+  packages+=(emscripten zip libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian icoutils imagemagick)
 fi
 if [ "$profile" = test ]; then
   packages+=(

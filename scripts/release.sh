@@ -10,13 +10,13 @@
 #
 # Everything is built from the source archive, unpacked in a scratch folder, with git out of reach: what is
 # released is the commit and nothing else of the checkout, and the archive is shown to build alone. The unit tests
-# run on that build and the package gets its lintian check. Every file is the same byte for byte wherever and
-# whenever it is made: the times come from the commit's (SOURCE_DATE_EPOCH), the archives hold their members
-# sorted with fixed owners and modes, and no folder's path lands in the programs or the page.
+# run on that build, the package gets its lintian check and the Windows zip its check. Every file is the same byte
+# for byte wherever and whenever it is made: the times come from the commit's (SOURCE_DATE_EPOCH), the archives
+# hold their members sorted with fixed owners and modes, and no folder's path lands in the programs or the page.
 #
-# DIST_DIR moves dist/ (an earlier release's files there are replaced), JOBS sets the parallel jobs (default: nproc), RELEASE_CHECKS=0 leaves
-# out the unit tests and the package's check, RECORD_MEASUREMENTS=0 leaves measurements/figures.txt and
-# MEASUREMENTS.md as they are (by default the files' sizes are written there).
+# DIST_DIR moves dist/ (an earlier release's files there are replaced), JOBS sets the parallel jobs (default:
+# nproc), RELEASE_CHECKS=0 leaves out the unit tests and the package's and the zip's checks, RECORD_MEASUREMENTS=0
+# leaves measurements/figures.txt and MEASUREMENTS.md as they are (by default the files' sizes are written there).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd -P)  # as git names it, through any symbolic link
 commit=${1:-HEAD}
@@ -94,6 +94,8 @@ cp "$work/deb/velmirath_${version}_$arch.deb" "$dist/"
 say "building the Windows program"
 log windows env JOBS="$jobs" "$source/scripts/build-windows.sh" "$work/windows"
 cp "$work/windows/$name-windows-x64.zip" "$dist/"
+[ "$checks" = 0 ] || log windows-check "$source/packaging/windows/check-zip.sh" "$dist/$name-windows-x64.zip" \
+  "$linux/make-icon"
 
 say "building the page"
 log web env JOBS="$jobs" "$source/scripts/build-web.sh" "$work/web"
