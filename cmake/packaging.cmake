@@ -18,31 +18,37 @@ foreach(size_px IN LISTS velmirath_icon_sizes)
   install(FILES ${icon_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size_px}x${size_px}/apps)
 endforeach()
 
+# The version and the releases, from CMakeLists.txt's project() and NEWS.md: the manual page's heading, the
+# metainfo's release entries and the Debian changelog are written into the build folder.
+include(cmake/news.cmake)
+set(velmirath_component_id io.velmirath.velmirath)  # AppStream's id, in lower case as AppStream asks
+set(metainfo ${CMAKE_BINARY_DIR}/${velmirath_component_id}.metainfo.xml)
+configure_file(packaging/${velmirath_component_id}.metainfo.xml.in ${metainfo} @ONLY)
+configure_file(packaging/velmirath.6.in ${CMAKE_BINARY_DIR}/velmirath.6 @ONLY)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/changelog CONTENT "@velmirath_debian_changelog@" @ONLY)
+
 # The manual page and the changelog are installed compressed, as Debian's policy asks; -n keeps the archive free
 # of a time stamp.
 set(man_page ${CMAKE_BINARY_DIR}/velmirath.6.gz)
 set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
-foreach(pair "packaging/velmirath.6;${man_page}" "packaging/changelog;${changelog}")
-  list(GET pair 0 source)
-  list(GET pair 1 compressed)
+foreach(name velmirath.6 changelog)
   add_custom_command(
-    OUTPUT ${compressed}
-    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/${source} > ${compressed}
-    DEPENDS ${CMAKE_SOURCE_DIR}/${source}
-    COMMENT "Compressing ${source}")
+    OUTPUT ${CMAKE_BINARY_DIR}/${name}.gz
+    COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/${name} > ${CMAKE_BINARY_DIR}/${name}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/${name}
+    COMMENT "Compressing ${name}")
 endforeach()
 
 add_custom_target(velmirath-desktop-files ALL DEPENDS ${velmirath_icon_files} ${man_page} ${changelog})
 
-# The AppStream component id, in lower case as AppStream asks; the launcher is named after it.
-set(velmirath_component_id io.velmirath.velmirath)
+# The launcher is named after the AppStream component id.
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/velmirath)
 
 # Debian keeps games in a folder of their own, /usr/games, which is on every user's path but root's.
 set(VELMIRATH_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, relative to the prefix")
 install(TARGETS velmirath RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
 install(FILES packaging/${velmirath_component_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${velmirath_component_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright ${changelog} DESTINATION ${doc_dir})
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME velmirath)
@@ -60,10 +66,9 @@ square-wave speaker.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Every folder and control file as Debian's tools make them, whatever the builder's umask.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip-notes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip-notes.cmake
+                            ${CMAKE_SOURCE_DIR}/packaging/fix-permissions.cmake)
 set(CPACK_VELMIRATH_PROGRAMS ${VELMIRATH_INSTALL_GAMESDIR}/velmirath)  # for strip-notes.cmake, under the prefix
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # velmirath_0.1.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmirath developers <developers@velmirath.io>")
@@ -99,7 +104,7 @@ if(BUILD_TESTING)
   add_test(NAME LauncherPassesDesktopFileValidate
            COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/packaging/${velmirath_component_id}.desktop)
   add_test(NAME MetainfoPassesAppstreamValidate
-           COMMAND appstreamcli validate --no-net ${CMAKE_SOURCE_DIR}/packaging/${velmirath_component_id}.metainfo.xml)
+           COMMAND appstreamcli validate --no-net ${metainfo})
   add_test(NAME DebianPackageHoldsTheGameAndPassesLintian
            COMMAND bash ${CMAKE_SOURCE_DIR}/packaging/check-package.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(DebianPackageHoldsTheGameAndPassesLintian PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)

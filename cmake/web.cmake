@@ -48,7 +48,11 @@ list(REMOVE_ITEM page_files ${CMAKE_SOURCE_DIR}/web/sw.js)
 set(page_copies "")
 foreach(page_file ${page_files})
   get_filename_component(page_file_name ${page_file} NAME)
-  configure_file(${page_file} ${page_dir}/${page_file_name} COPYONLY)
+  if(page_file_name STREQUAL "index.html")
+    configure_file(${page_file} ${page_dir}/${page_file_name} @ONLY)  # the version it shows
+  else()
+    configure_file(${page_file} ${page_dir}/${page_file_name} COPYONLY)
+  endif()
   list(APPEND page_copies ${page_dir}/${page_file_name})
 endforeach()
 
@@ -78,11 +82,12 @@ foreach(index RANGE ${last_icon})
   list(APPEND page_icons ${page_dir}/${icon_src})
 endforeach()
 
-# The service worker, with a version drawn from every file it keeps, and the page in one file.
+# The service worker, whose cache is named for the release and for every file it keeps, and the page in one file.
 find_program(VELMIRATH_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 add_custom_command(
   OUTPUT ${page_dir}/sw.js ${page_dir}/velmirath.html
   COMMAND ${VELMIRATH_NODE} ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs ${CMAKE_SOURCE_DIR}/web ${page_dir}
+          ${PROJECT_VERSION}
   DEPENDS velmirath-web $<TARGET_FILE:velmirath-web> ${page_copies} ${page_icons}
           ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/tools/assemble.mjs
   COMMENT "Assembling the page's service worker and the page in one file")

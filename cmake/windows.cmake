@@ -1,7 +1,7 @@
 # The Windows program, cross-built with MinGW-w64 (the `windows` preset; scripts/build-windows.sh does everything):
 # the game and the window host as on Linux, velmirath.exe with SDL2.dll beside it and the C++ runtime linked in, its
-# icon, version information and manifest in its resource (src/programs/CMakeLists.txt), and the zip that CPack makes
-# (`--target package`).
+# icon, version information and manifest in its resource (src/programs/CMakeLists.txt), and what goes into the zip
+# (installed by `cmake --install`, packed by scripts/build-windows.sh with scripts/pack-zip.sh).
 
 set(VELMIRATH_SDL2_PREFIX "" CACHE PATH "Where SDL2 built for Windows is installed (scripts/build-windows.sh builds it)")
 if(NOT EXISTS "${VELMIRATH_SDL2_PREFIX}/lib/cmake/SDL2/SDL2Config.cmake")
@@ -30,6 +30,10 @@ ExternalProject_Add(velmirath-native-tools
   BUILD_BYPRODUCTS ${font_converter} ${icon_maker}
   INSTALL_COMMAND "")
 
+# The linker leaves the time of the link out of the program's header, so that the same source links to the same
+# bytes at any time.
+add_link_options(-Wl,--no-insert-timestamp)
+
 # Windows' headers without their rarely used parts, and without the min and max macros that break std::min.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
 
@@ -39,7 +43,7 @@ foreach(target velmirath-console velmirath-sdl velmirath)
   add_dependencies(${target} velmirath-native-tools)
 endforeach()
 
-# The zip: the program, SDL2.dll and the notes, in Windows' line endings, in one folder named as the zip is.
+# The zip's files: the program, SDL2.dll and the notes, in Windows' line endings.
 set(notes_dir ${CMAKE_BINARY_DIR}/notes)
 configure_file(packaging/windows/README.txt.in ${notes_dir}/README.txt @ONLY NEWLINE_STYLE WIN32)
 configure_file(LICENSE ${notes_dir}/LICENSE @ONLY NEWLINE_STYLE WIN32)
@@ -51,9 +55,3 @@ install(IMPORTED_RUNTIME_ARTIFACTS SDL2::SDL2 RUNTIME DESTINATION .)
 install(FILES ${notes_dir}/README.txt ${notes_dir}/LICENSE ${notes_dir}/COPYING.fonts ${notes_dir}/LICENSE-SDL2.txt
         DESTINATION .)
 
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME velmirath)
-set(CPACK_PACKAGE_VENDOR "The Velmirath developers")
-set(CPACK_PACKAGE_FILE_NAME velmirath-${PROJECT_VERSION}-windows-x64)
-set(CPACK_STRIP_FILES ON)
-include(CPack)

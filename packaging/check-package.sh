@@ -44,7 +44,7 @@ dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb cannot read the control part"
 
 # Every file the desktop needs, in its place under /usr, and nothing of the build's own (tests, tools). The
 # launcher and the metainfo are named after the AppStream component id.
-component_id=$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "$source_dir"/packaging/*.metainfo.xml)
+component_id=$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "$source_dir"/packaging/*.metainfo.xml.in)
 [ "$component_id" = "${component_id,,}" ] || fail "the AppStream component id $component_id is not in lower case"
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort)
 expected=(
@@ -82,10 +82,13 @@ grep -qx 'Exec=velmirath' "$launcher" && grep -qx 'Icon=velmirath' "$launcher" |
 grep -q "<launchable type=\"desktop-id\">$component_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not name the launcher $component_id.desktop"
 grep -q '<binary>velmirath</binary>' "$metainfo" || fail "the metainfo does not name the program"
-zcat "$root/usr/share/man/man6/velmirath.6.gz" | grep -q '^\.TH VELMIRATH 6 ' || fail "the manual page"
+zcat "$root/usr/share/man/man6/velmirath.6.gz" | grep -q "^\\.TH VELMIRATH 6 [0-9-]* \"velmirath $version\" " ||
+  fail "the manual page's heading does not name velmirath $version"
+metainfo_version=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -1)
+[ "$metainfo_version" = "$version" ] || fail "the metainfo's newest release is '$metainfo_version', the package is $version"
 changelog_version=$(zcat "$root/usr/share/doc/velmirath/changelog.gz" | sed -n '1s/^velmirath (\([^)]*\)) .*/\1/p')
 [ "$changelog_version" = "$version" ] ||
-  fail "the changelog's latest entry is for '$changelog_version', the package is $version (packaging/changelog)"
+  fail "the changelog's latest entry is for '$changelog_version', the package is $version (NEWS.md)"
 
 # Lintian as a Debian archive would run it, with the overrides the package carries; its root warning aside.
 if ! lintian --info --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: `play` for building and running the game,
-# `windows` for cross-building the Windows program as well, `test` (the default) for everything the test command
-# needs as well.
+# `windows` for cross-building the Windows program as well, `release` for every file of a release (scripts/release.sh:
+# the Windows program, the page, the package, their checks and the unit tests) as well, `test` (the default) for
+# everything the test command needs as well.
 set -euo pipefail
 profile=${1:-test}
 
@@ -11,8 +12,11 @@ packages=(
   libspeechd-dev libdbus-1-dev
   console-setup-linux
 )
-if [ "$profile" = windows ] || [ "$profile" = test ]; then
+if [ "$profile" = windows ] || [ "$profile" = release ] || [ "$profile" = test ]; then
   packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring)
+fi
+if [ "$profile" = release ] || [ "$profile" = test ]; then
+  packages+=(emscripten zip libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian icoutils imagemagick)
 fi
 if [ "$profile" = test ]; then
   packages+=(
@@ -28,8 +32,9 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ "$profile" = test ]; then
-  # The browser test runs on Node.js; a node installed from elsewhere, with its own npm, serves as well.
+if [ "$profile" = release ] || [ "$profile" = test ]; then
+  # The page's build and the browser test run on Node.js; a node installed from elsewhere, with its own npm, serves
+  # as well.
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
 fi

@@ -50,3 +50,6 @@ scripts/test-settings-e2e.sh build/test
 scripts/test-speech-e2e.sh build/test
 # The Windows program: cross-built with its zip, then played to its end under Wine in an X server.
 scripts/test-windows.sh build/test
+# A release made twice, in other folders, minutes apart and with another time zone, locale, umask and user, gives
+# the same files byte for byte.
+scripts/check-reproducible.sh

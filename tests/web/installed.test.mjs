@@ -15,6 +15,8 @@ import {
 const makeIcon = resolve(root, process.env.VELMIRATH_MAKE_ICON ?? 'build/test/make-icon');
 const assemble = join(root, 'web/tools/assemble.mjs');
 const notKept = new Set(['sw.js', 'velmirath.html']);  // the worker itself, and the one file to download
+// The release the page was built as: CMakeLists.txt's version, which it shows and names its cache for.
+const release = /^project\(velmirath VERSION ([0-9.]+)/m.exec(readFileSync(join(root, 'CMakeLists.txt'), 'utf8'))[1];
 
 function filesUnder(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => (entry.isDirectory()
@@ -77,6 +79,9 @@ test('the served page installs, keeps its files, and plays offline as a new buil
     });
     assert.equal(kept.state, 'activated');
     assert.equal(kept.names.length, 1, 'one cache, of this build');
+    assert.match(kept.names[0], new RegExp(`^velmirath-${release.replaceAll('.', '\\.')}-[0-9a-f]{16}$`),
+      'the cache is named for the release and the build');
+    assert.equal(await page.textContent('#version'), `Velmirath ${release}`, 'the page shows its version');
     assert.deepEqual(kept.urls.map((u) => u.slice(url.length)).sort(), ['', ...keptFiles].sort(),
       'the cache keeps the page and every file of it');
     const cdp = await context.newCDPSession(page);
@@ -95,7 +100,7 @@ test('the served page installs, keeps its files, and plays offline as a new buil
     // A new build: one file changes, so does the worker's version, and the new files replace the kept ones.
     const changed = '/* a new build */\n';
     appendFileSync(join(siteDir, 'page.css'), changed);
-    execFileSync(process.execPath, [assemble, join(root, 'web'), siteDir]);
+    execFileSync(process.execPath, [assemble, join(root, 'web'), siteDir, release]);
     await page.reload();
     await page.waitForFunction(async (old) => {
       const names = await caches.keys();

@@ -1,17 +1,17 @@
 // Build step of the web page, run once the module and the icons are in the page's folder:
 //
-//   node assemble.mjs SOURCE_DIR PAGE_DIR
+//   node assemble.mjs SOURCE_DIR PAGE_DIR RELEASE
 //
-// writes PAGE_DIR/sw.js, the service worker with the list of the page's files and a version drawn from their
-// contents, and PAGE_DIR/velmirath.html, the whole page in one file that plays when opened from disk: the style,
+// writes PAGE_DIR/sw.js, the service worker with the list of the page's files and a version of the release
+// (CMakeLists.txt's, such as 0.1.0) and of their contents, and PAGE_DIR/velmirath.html, the whole page in one file that plays when opened from disk: the style,
 // the script (its modules joined into one), the icon, the module's code and its WebAssembly all inside it.
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 
-const [sourceDir, pageDir] = process.argv.slice(2);
-if (!sourceDir || !pageDir) {
-  console.error('usage: node assemble.mjs SOURCE_DIR PAGE_DIR');
+const [sourceDir, pageDir, release] = process.argv.slice(2);
+if (!sourceDir || !pageDir || !release) {
+  console.error('usage: node assemble.mjs SOURCE_DIR PAGE_DIR RELEASE');
   process.exit(2);
 }
 
@@ -38,7 +38,7 @@ function writeServiceWorker() {
     .filter((file) => !generated.has(file)).sort();
   const hash = createHash('sha256');
   for (const file of files) hash.update(`${file}\0`).update(readFileSync(join(pageDir, file))).update('\0');
-  const version = hash.digest('hex').slice(0, 16);
+  const version = `${release}-${hash.digest('hex').slice(0, 16)}`;
   let worker = readFileSync(join(sourceDir, 'sw.js'), 'utf8');
   worker = replaceOnce(worker, 'const pageFiles = [];', `const pageFiles = ${JSON.stringify(files)};`, 'sw.js');
   worker = replaceOnce(worker, "const version = 'unbuilt';", `const version = '${version}';`, 'sw.js');
