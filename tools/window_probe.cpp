@@ -17,6 +17,10 @@
 //       waits until the window changes, then until the window goes away, and prints the milliseconds between;
 //       with close, asks the window to close (WM_DELETE_WINDOW, as a window manager does) right after the change
 //       and prints the milliseconds from that request until the window has gone
+//   window-probe storm WINDOW PID KEYSYM TAPS|hold-MS close|term
+//       taps the key TAPS times as fast as XTEST takes them (or holds it down MS milliseconds, for the server's key
+//       repeat), then asks the window to close or sends PID SIGTERM, and prints the milliseconds from that request
+//       until the window has gone
 //   window-probe size WINDOW
 //       prints the window's size as the X server has it
 //   window-probe destroy WINDOW
@@ -384,6 +388,44 @@ int melt(Display* display, Window window, int timeout_s, bool close) {
     return timeout_status;
 }
 
+int storm(Display* display, Window window, pid_t pid, const char* name, std::string_view presses,
+          std::string_view end) {
+    const auto code = keycode_of(display, name);
+    if (!code || (end != "close" && end != "term")) return usage_status;
+    constexpr std::string_view hold_prefix = "hold-";
+    if (presses.substr(0, hold_prefix.size()) == hold_prefix) {
+        const auto hold_ms = parse_int(std::string(presses.substr(hold_prefix.size())).c_str());
+        if (!hold_ms) return usage_status;
+        press(display, *code);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(*hold_ms));
+        release(display, *code);
+    } else {
+        const auto taps = parse_int(std::string(presses).c_str());
+        if (!taps) return usage_status;
+        for (int i = 0; i < *taps; ++i) {
+            press(display, *code);
+            release(display, *code);
+        }
+    }
+    XSync(display, False);
+    const Clock::time_point from = Clock::now();
+    if (end == "close") {
+        ask_to_close(display, window);
+    } else {
+        kill(pid, SIGTERM);
+    }
+    const Clock::time_point deadline = from + std::chrono::seconds(30);
+    while (Clock::now() < deadline) {
+        if (gone(display, window)) {
+            std::printf("%.1f\n", ms_between(from, Clock::now()));
+            return 0;
+        }
+        std::this_thread::sleep_for(poll_interval);
+    }
+    return timeout_status;
+}
+
 int size(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, window, &attributes) == 0 || x_error_seen) return timeout_status;
@@ -395,7 +437,8 @@ int usage() {
     std::fputs(
         "usage: window-probe first-frame RGB -- PROGRAM [ARGUMENT...] | find NAME [TIMEOUT_S] |\n"
         "       keys WINDOW PID KEYSYM... | until-change WINDOW KEYSYM TIMEOUT_S |\n"
-        "       melt WINDOW TIMEOUT_S [close] | size WINDOW | destroy WINDOW\n",
+        "       melt WINDOW TIMEOUT_S [close] | storm WINDOW PID KEYSYM TAPS|hold-MS close|term |\n"
+        "       size WINDOW | destroy WINDOW\n",
         stderr);
     return usage_status;
 }
@@ -425,6 +468,8 @@ int main(int argc, char** argv) {
         } else if (command == "melt" && number(3) &&
                    (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "close"))) {
             status = melt(display, *window, *number(3), argc == 5);
+        } else if (command == "storm" && argc == 7 && number(3)) {
+            status = storm(display, *window, static_cast<pid_t>(*number(3)), argv[4], argv[5], argv[6]);
         } else if (command == "size" && argc == 3) {
             status = size(display, *window);
         } else if (command == "destroy" && argc == 3) {
