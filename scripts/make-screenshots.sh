@@ -33,4 +33,4 @@ done
 
 # The page on a phone held upright, at its first location with the keypad.
 VELMIRATH_PAGE_DIR=$page_dir node "$root/tests/web/page_screenshot.mjs" "$out/phone.png"
-echo "make-screenshots: $(cd "$out" && ls title.png location.png worlds.png phone.png | tr '\n' ' ')in $out"
+echo "make-screenshots: title.png, location.png, worlds.png and phone.png in $out"

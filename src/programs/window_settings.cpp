@@ -51,13 +51,12 @@ std::filesystem::path written_file(const std::filesystem::path& path) {
     return file;
 }
 
-// A name beside the file that no other run picks at the same moment: two games that end together each write
+// A name beside the file that no other run picks at the same moment (from 64 random bits): two games that end together each write
 // their own temporary, and the later rename wins whole.
-std::filesystem::path temporary_name(const std::filesystem::path& file, std::mt19937_64& random) {
+std::filesystem::path temporary_name(const std::filesystem::path& file, std::uint64_t bits) {
     constexpr const char* digits = "0123456789abcdef";
     constexpr int name_digits = 16;
     std::string suffix = ".";
-    std::uint64_t bits = random();
     for (int i = 0; i < name_digits; ++i, bits >>= 4) suffix += digits[bits & 0xF];
     std::filesystem::path temporary = file;
     temporary += suffix + ".new";
@@ -172,7 +171,7 @@ bool save_settings(const std::filesystem::path& path, const WindowSettings& sett
     std::filesystem::path temporary;
     bool created = false;
     for (int tries = 0; !created && tries < temporary_name_tries; ++tries) {
-        temporary = temporary_name(file, random);
+        temporary = temporary_name(file, random());
         created = write_new_file(temporary, text, file, error);
         // Another name is tried only when this one was taken.
         if (!created &&

@@ -27,9 +27,9 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(SDL_Window* /*window*/, SDL
     return std::unique_ptr<FrameRenderer>(new FrameRenderer(renderer));
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), max_texture_{largest_upscaled_side_px, largest_upscaled_side_px} {
     SDL_RendererInfo info{};
-    max_texture_ = {largest_upscaled_side_px, largest_upscaled_side_px};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         max_texture_ = {within_largest_side(info.max_texture_width), within_largest_side(info.max_texture_height)};
         origin_at_bottom_ = info.name != nullptr && std::string_view(info.name).substr(0, 6) == "opengl";
