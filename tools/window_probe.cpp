@@ -6,7 +6,7 @@
 //       colour RGB (hex, say 55ffff), and how many grabs of the mapped window came before that one did not show
 //       it; then ends the program with SIGTERM
 //   window-probe find NAME [TIMEOUT_S]
-//       waits until a mapped top-level window is named NAME and prints its id
+//       waits until a mapped top-level window is named NAME (or NAME, a space and more) and prints its id
 //   window-probe keys WINDOW PID KEYSYM...
 //       taps each key (press and release at once) and grabs until the window changes, at most a second; prints one line a
 //       key: the milliseconds to the change ("none" when nothing changed) and the processor time in milliseconds
@@ -228,6 +228,12 @@ std::string window_name(Display* display, Window window) {
     return result;
 }
 
+// The window's name is NAME, or NAME and more after a space (the game's title says so while it waits for a key).
+bool named(std::string_view window_name, std::string_view name) {
+    return window_name == name || (window_name.size() > name.size() && window_name.substr(0, name.size()) == name &&
+                                   window_name[name.size()] == ' ');
+}
+
 std::optional<Window> mapped_window_named(Display* display, std::string_view name) {
     Window root_return = 0;
     Window parent = 0;
@@ -241,7 +247,7 @@ std::optional<Window> mapped_window_named(Display* display, std::string_view nam
         XWindowAttributes attributes{};
         x_error_seen = false;
         if (XGetWindowAttributes(display, children[i], &attributes) == 0 || x_error_seen) continue;
-        if (attributes.map_state == IsViewable && window_name(display, children[i]) == name) found = children[i];
+        if (attributes.map_state == IsViewable && named(window_name(display, children[i]), name)) found = children[i];
     }
     if (children != nullptr) XFree(children);
     return found;
