@@ -125,15 +125,20 @@ else
 fi
 
 # Each renderer a player may choose: the picture after switching to full screen and back without a window manager
-# is the one the processor's path shows, at the window's own size.
+# is the one the processor's path shows, at the window's own size; and so it is when the game starts in full
+# screen there.
 export DISPLAY=$main_display
-for renderer in $chosen_renderers; do
-  SDL_RENDER_DRIVER=$renderer SDL_AUDIODRIVER=dummy "$game" >"$work/case.log" 2>&1 &
+for renderer in $chosen_renderers "software --fullscreen"; do
+  read -r renderer_name start_option <<<"$renderer"  # the renderer's name, and an option after it
+  SDL_RENDER_DRIVER=$renderer_name SDL_AUDIODRIVER=dummy "$game" ${start_option:+"$start_option"} \
+    >"$work/case.log" 2>&1 &
   game_pid=$!
   e2e_find_window
   read -r window_w window_h < <(window_size)
   sleep "$title_reached_s"
-  echo "test-e2e: through SDL's $renderer renderer:"
+  echo "test-e2e: through SDL's $renderer_name renderer${start_option:+, started with $start_option}:"
+  reference "$work/title.png" "$window_w" "$window_h" "$work/ref-title.png"
+  wait_for_screen "$work/ref-title.png" "the title through the $renderer renderer, in a window of ${window_w}x$window_h"
   check_fullscreen_toggles "$work/title.png"
   kill -TERM "$game_pid"
   expect_end 143 "" "SIGTERM after the switches through the $renderer renderer"

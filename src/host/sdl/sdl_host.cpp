@@ -142,12 +142,15 @@ SdlHost::Session::Session(const WindowPlacement& start) {
             std::clamp(start.height_px, smallest_window_height, std::max(usable.height_px, smallest_window_height))};
     }
     placement_ = WindowPlacement{start.fullscreen, size.width_px, size.height_px};
-    const Uint32 fullscreen_flag = start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     // Hidden until the first frame is drawn into it, so that the studio logo is the first thing it shows.
-    window_ =
-        SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px, size.height_px,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | fullscreen_flag);
+    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px,
+                               size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) fail("cannot open a window");
+    // Full screen from the start, as it shows; without a window manager the X server keeps the window at its
+    // size, and SDL, asked, would take it for the screen's (see make_wanted_switch).
+    if (start.fullscreen && !desktop::without_window_manager(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
     set_icon();
 
@@ -260,14 +263,17 @@ void SdlHost::Session::redraw_if_needed() {
 // switches asked for meanwhile make one (or cancel out), and never once the program is to end: a close or a
 // signal is answered first, whatever the display does. Without a window manager nothing would answer the request
 // and SDL would wait for it a tenth of a second each time, and then take the window for the screen's size; the X
-// server keeps the window as it is, so the switch is the player's choice alone, remembered for the next run.
+// server keeps the window as it is, so the switch is the player's choice alone, remembered for the next run (a
+// window that went to full screen while a window manager ran is still let SDL take it back, so that SDL's idea of
+// the window holds).
 void SdlHost::Session::make_wanted_switch() {
     if (!switch_wanted_) return;
     switch_wanted_ = false;
     if (close_requested_ || termination_signals::requested_status()) return;
     const bool fullscreen = !placement_.fullscreen;
     placement_.fullscreen = fullscreen;
-    if (desktop::without_window_manager(window_)) return;
+    const bool sdl_fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!sdl_fullscreen && desktop::without_window_manager(window_)) return;
     if (fullscreen) {
         PixelRect place;
         SDL_GetWindowPosition(window_, &place.x_px, &place.y_px);
