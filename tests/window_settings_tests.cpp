@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "file_text.h"
 #include "programs/new_file.h"
 #include "programs/window_settings.h"
 
@@ -51,12 +52,7 @@ TEST(WindowSettings, HandEditedTextWithinTheRulesIsRead) {
     }
 }
 
-std::string file_text(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string file_text(const fs::path& path) { return test_files::read_file(path); }
 
 TEST(WindowSettings, OnlySizesTheNextStartTakesAreSaved) {
     struct Case {
