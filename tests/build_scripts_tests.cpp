@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // A folder of tools for PATH: the stand-ins, which write their arguments to calls.log, and links to the few
 // real tools the scripts use, so that nothing else (an installed Emscripten, say) is found.
 fs::path stand_ins(const std::string& name, bool packages_installed) {
-    const fs::path dir = fs::path(VELMIRATH_TEST_OUTPUT) / "build-scripts" / name;
+    fs::path dir = fs::path(VELMIRATH_TEST_OUTPUT) / "build-scripts" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string log = (dir / "calls.log").string();
