@@ -169,7 +169,10 @@ e2e_launch_x_server "$screen_size" fail
 openbox >"$work/openbox.log" 2>&1 &
 window_manager_pid=$!
 x_server_pids+=("$window_manager_pid")  # stopped with the X servers
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
 switch_storms "under a window manager"
 start_game "$work/case.log"
 xdotool windowmove --sync "$window" 150 70

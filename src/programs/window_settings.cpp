@@ -51,8 +51,8 @@ std::filesystem::path written_file(const std::filesystem::path& path) {
     return file;
 }
 
-// A name beside the file that no other run picks at the same moment (from 64 random bits): two games that end together each write
-// their own temporary, and the later rename wins whole.
+// A name beside the file that no other run picks at the same moment (from 64 random bits): two games that end
+// together each write their own temporary, and the later rename wins whole.
 std::filesystem::path temporary_name(const std::filesystem::path& file, std::uint64_t bits) {
     constexpr const char* digits = "0123456789abcdef";
     constexpr int name_digits = 16;

@@ -22,7 +22,7 @@ try {
   await readyForKey(page);
   await page.locator('#screen').tap();
   await page.waitForFunction(() => window.velmirath.blocked && window.velmirath.endless);
-  await page.waitForFunction(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   await page.screenshot({ path: out });
 } finally {
   for (const cleanup of cleanups.reverse()) await cleanup();

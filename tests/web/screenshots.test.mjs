@@ -10,7 +10,9 @@ import { test } from 'node:test';
 import { pageDir, root } from './helpers.mjs';
 
 const shown = join(root, 'docs/screenshots');
-const sizes = { 'title.png': [640, 480], 'location.png': [640, 480], 'worlds.png': [640, 480], 'phone.png': [390, 844] };
+const sizes = {
+  'title.png': [640, 480], 'location.png': [640, 480], 'worlds.png': [640, 480], 'phone.png': [390, 844],
+};
 const drawnByTheGame = ['title.png', 'location.png', 'worlds.png'];
 
 // A PNG's width and height, from its header chunk.
