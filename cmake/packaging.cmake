@@ -47,7 +47,17 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/velmirath)
 # Debian keeps games in a folder of their own, /usr/games, which is on every user's path but root's.
 set(VELMIRATH_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, relative to the prefix")
 install(TARGETS velmirath RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
-install(FILES packaging/${velmirath_component_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The launcher names the program by its installed path, since root's PATH and a desktop session's may lack
+# /usr/games; the prefix is the one of the install (the package's /usr under CPack), known only then.
+set(launcher_file ${CMAKE_INSTALL_DATADIR}/applications/${velmirath_component_id}.desktop)
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/packaging/${velmirath_component_id}.desktop\" launcher)
+  string(REPLACE \"\\nExec=velmirath\\n\"
+         \"\\nExec=\${CMAKE_INSTALL_PREFIX}/${VELMIRATH_INSTALL_GAMESDIR}/velmirath\\n\" launcher \"\${launcher}\")
+  set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${launcher_file}\")
+  message(STATUS \"Installing: \${installed}\")
+  file(WRITE \"\${installed}\" \"\${launcher}\")
+")
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright ${changelog} DESTINATION ${doc_dir})

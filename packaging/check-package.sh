@@ -77,8 +77,9 @@ done
 launcher="$root/usr/share/applications/$component_id.desktop"
 metainfo="$root/usr/share/metainfo/$component_id.metainfo.xml"
 desktop-file-validate "$launcher" || fail "the packaged launcher"
-grep -qx 'Exec=velmirath' "$launcher" && grep -qx 'Icon=velmirath' "$launcher" ||
-  fail "the launcher does not start velmirath with its icon"
+# By its path, which works for root too, whose PATH lacks /usr/games.
+grep -qx 'Exec=/usr/games/velmirath' "$launcher" && grep -qx 'Icon=velmirath' "$launcher" ||
+  fail "the launcher does not start /usr/games/velmirath with its icon"
 grep -q "<launchable type=\"desktop-id\">$component_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not name the launcher $component_id.desktop"
 grep -q '<binary>velmirath</binary>' "$metainfo" || fail "the metainfo does not name the program"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the web page with Debian's Emscripten into build/web/page (or BUILD_DIR/page): scripts/build-web.sh [BUILD_DIR]
 # The page's icons are drawn by the desktop's make-icon, so that is built first for this machine, in
-# BUILD_DIR/host-tools. JOBS sets how many compilers run at once (all processors by default).
+# BUILD_DIR/host-tools. JOBS sets how many compilers run at once (all processors by default). Without Emscripten
+# it installs what the page needs first (scripts/install-dependencies.sh web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v emcmake >/dev/null || scripts/install-dependencies.sh web
 build_dir=${1:-build/web}
 jobs=${JOBS:-$(nproc)}
 tools_dir=$build_dir/host-tools

@@ -95,7 +95,8 @@ e2e_replay() {
 }
 
 e2e_find_window() {
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath$' | head -1) || fail "no window appeared"
+  # The title may say that the game waits for a key ("Velmirath — press any key").
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath( |$)' | head -1) || fail "no window appeared"
   xdotool windowfocus --sync "$window"
 }
 

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: `play` for building and running the game,
-# `windows` for cross-building the Windows program as well, `release` for every file of a release (scripts/release.sh:
-# the Windows program, the page, the package, their checks and the unit tests) as well, `test` (the default) for
-# everything the test command needs as well.
+# `windows` for cross-building the Windows program as well, `web` for building the web page as well (what
+# scripts/build-web.sh needs), `release` for every file of a release (scripts/release.sh: the Windows program, the
+# page, the package, their checks and the unit tests) as well, `test` (the default) for everything the test command
+# needs as well.
 set -euo pipefail
 profile=${1:-test}
+case $profile in
+  play | windows | web | release | test) ;;
+  *) echo "install-dependencies.sh: no profile '$profile' (play, windows, web, release or test)" >&2; exit 2 ;;
+esac
 
 packages=(
   build-essential cmake pkg-config
@@ -15,16 +20,19 @@ packages=(
 if [ "$profile" = windows ] || [ "$profile" = release ] || [ "$profile" = test ]; then
   packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring)
 fi
+if [ "$profile" = web ] || [ "$profile" = release ] || [ "$profile" = test ]; then
+  packages+=(emscripten)
+fi
 if [ "$profile" = release ] || [ "$profile" = test ]; then
-  packages+=(emscripten zip libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian icoutils imagemagick)
+  packages+=(zip libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian icoutils imagemagick)
 fi
 if [ "$profile" = test ]; then
   packages+=(
     wine64 icoutils tmux python3 dbus-daemon
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy cppcheck
-    emscripten chromium
-    xvfb xdotool imagemagick x11-utils libxext-dev libxtst-dev desktop-file-utils appstream dpkg-dev lintian
+    chromium
+    xvfb xdotool openbox imagemagick x11-utils libxext-dev libxtst-dev desktop-file-utils appstream dpkg-dev lintian
   )
 fi
 

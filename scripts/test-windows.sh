@@ -151,7 +151,7 @@ while kill -0 "$game_pid" 2>/dev/null; do
   sleep 0.1
 done
 game_pid=
-! xdotool search --name '^Velmirath$' >/dev/null || fail "the window stayed after Ctrl+C in the console"
+! xdotool search --name '^Velmirath( |$)' >/dev/null || fail "the window stayed after Ctrl+C in the console"
 settings_hold false 800 600 || fail "an end by the console's Ctrl+C changed the settings: $(tr '\r\n' '  ' <"$settings")"
 echo "test-windows: Ctrl+C in the console the program was started from ended it, the settings left as they were"
 

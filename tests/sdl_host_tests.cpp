@@ -1,4 +1,6 @@
-// The window host itself, on SDL's dummy video and audio drivers: presenting and pacing touch no heap at all.
+// The window host itself, on SDL's dummy video and audio drivers: presenting and pacing touch no heap at all, and the
+// title says when the game waits for any key.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <span>
@@ -56,6 +58,21 @@ TEST(SdlHost, PresentingAndPacingAllocateNothing) {
     }
     allocation_counter::counting = false;
     EXPECT_EQ(allocation_counter::allocations.load(), 0);
+}
+
+// The window's title says when the game waits for any key, and no more once it goes on.
+TEST(SdlHost, TheTitleSaysWhenTheGameWaitsForAnyKey) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlHost window;
+    SDL_Window* shown = nullptr;  // the host's one window, whatever number SDL gave it
+    for (Uint32 id = 1; shown == nullptr && id < 1000; ++id) shown = SDL_GetWindowFromID(id);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(shown), "Velmirath");
+    for (const bool waiting : {true, true, false, true, false}) {
+        window.set_title_hint(waiting);
+        EXPECT_STREQ(SDL_GetWindowTitle(shown), waiting ? "Velmirath \u2014 press any key" : "Velmirath");
+    }
 }
 
 }  // namespace

@@ -205,7 +205,10 @@ TEST(SdlKeys, AltEnterAndF11ToggleFullscreenAndNeverReachTheGame) {
     EXPECT_EQ(pairing.feed(key_down(SDLK_KP_ENTER, KMOD_RALT)), KeyboardRequest::ToggleFullscreen);
     EXPECT_EQ(pairing.feed(key_up(SDLK_LALT)), KeyboardRequest::None);
     EXPECT_EQ(pairing.feed(key_down(SDLK_F11)), KeyboardRequest::ToggleFullscreen);
-    EXPECT_EQ(pairing.feed(key_down(SDLK_F11, KMOD_LSHIFT, true)), KeyboardRequest::ToggleFullscreen);
+    EXPECT_EQ(pairing.feed(key_down(SDLK_F11, KMOD_LSHIFT)), KeyboardRequest::ToggleFullscreen);
+    // A held key switches once: its repeats neither switch nor reach the game.
+    EXPECT_EQ(pairing.feed(key_down(SDLK_F11, KMOD_LSHIFT, true)), KeyboardRequest::None);
+    EXPECT_EQ(pairing.feed(key_down(SDLK_RETURN, KMOD_LALT, true)), KeyboardRequest::None);
     pairing.queue_drained();
     const auto alt = pairing.take();
     ASSERT_TRUE(alt.has_value());

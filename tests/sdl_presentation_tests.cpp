@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "host/common/frame_colours.h"
 #include "host/sdl/presentation.h"
@@ -72,6 +73,30 @@ TEST(SdlPresentation, UpscaleUsesTheSmallestWholeFactorPerAxisThatCoversTheArea)
         SCOPED_TRACE(testing::Message() << c.frame.width_px << "x" << c.frame.height_px << " into " << c.area.width_px
                                         << "x" << c.area.height_px);
         EXPECT_EQ(upscaled_size(c.frame, c.area, c.max_texture), c.upscaled);
+    }
+}
+
+TEST(SdlPresentation, OnlyThePartOfTheWindowOnTheDisplaysIsDrawn) {
+    const PixelRect screen{0, 0, 1280, 1024};
+    const PixelRect right_screen{1280, 0, 1920, 1080};
+    struct Case {
+        PixelRect window;
+        std::vector<PixelRect> displays;
+        PixelRect visible;
+    };
+    const Case cases[] = {
+        {{100, 100, 800, 600}, {screen}, {0, 0, 800, 600}},    // within the screen: all of it
+        {{0, 0, 20000, 16000}, {screen}, {0, 0, 1280, 1024}},  // far larger than the screen
+        {{-18000, -14000, 20000, 16000}, {screen}, {18000, 14000, 1280, 1024}},
+        {{1000, 900, 800, 600}, {screen}, {0, 0, 280, 124}},                 // half off the screen
+        {{2000, 2000, 800, 600}, {screen}, {0, 0, 0, 0}},                    // off every screen: nothing
+        {{0, 0, 20000, 16000}, {screen, right_screen}, {0, 0, 3200, 1080}},  // two screens side by side
+        {{0, 0, 800, 600}, {}, {0, 0, 800, 600}},                            // no display known: all of it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width_px << "x" << c.window.height_px << " at " << c.window.x_px
+                                        << "," << c.window.y_px);
+        EXPECT_EQ(visible_part(c.window, c.displays), c.visible);
     }
 }
 

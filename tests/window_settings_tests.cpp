@@ -1,7 +1,9 @@
 // The window program's remembered settings: the file's text, where it lives, and damaged or missing files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +11,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "file_text.h"
+#include "programs/new_file.h"
 #include "programs/window_settings.h"
 
 namespace programs {
@@ -36,11 +42,37 @@ TEST(WindowSettings, ReadsWhatItWritesForEverySetting) {
 }
 
 TEST(WindowSettings, HandEditedTextWithinTheRulesIsRead) {
-    const ReadSettings read = parse_settings("# mine\r\n\n  fullscreen = true \r\nwindow_height=600\nwindow_width=800");
-    EXPECT_FALSE(read.fault);
-    EXPECT_EQ(read.settings, (WindowSettings{true, 800, 600}));
+    for (const char* text : {"# mine\r\n\n  fullscreen = true \r\nwindow_height=600\nwindow_width=800",
+                             "\xEF\xBB\xBF"
+                             "fullscreen=true\r\nwindow_width=800\r\nwindow_height=600\r\n",
+                             "\xEF\xBB\xBF# saved by an editor that marks its UTF-8\nfullscreen=true\n"
+                             "window_width=800\nwindow_height=600\n"}) {
+        const ReadSettings read = parse_settings(text);
+        EXPECT_FALSE(read.fault) << *read.fault;
+        EXPECT_EQ(read.settings, (WindowSettings{true, 800, 600})) << text;
+    }
     EXPECT_EQ(parse_settings("speech = false\nspeech_rate = -40\n").settings,
               (WindowSettings{false, 0, 0, false, -40}));
+}
+
+std::string file_text(const fs::path& path) { return test_files::read_file(path); }
+
+TEST(WindowSettings, OnlySizesTheNextStartTakesAreSaved) {
+    struct Case {
+        WindowSettings at_end;
+        WindowSettings saved;
+    };
+    for (const Case c : {Case{{false, 300, 200}, {false, 320, 240}}, Case{{true, 20000, 16000}, {true, 16384, 16000}},
+                         Case{{false, 1, 99999}, {false, 320, 16384}}, Case{{false, 800, 0}, {false, 0, 0}},
+                         Case{{false, 1024, 768}, {false, 1024, 768}}}) {
+        EXPECT_EQ(within_accepted_range(c.at_end), c.saved) << c.at_end.width_px << "x" << c.at_end.height_px;
+        const fs::path path = fresh_folder("clamp") / "settings.ini";
+        std::string error;
+        ASSERT_TRUE(save_settings(path, c.at_end, error)) << error;
+        const ReadSettings read = load_settings(path);
+        EXPECT_FALSE(read.fault) << file_text(path);
+        EXPECT_EQ(read.settings, c.saved) << file_text(path);
+    }
 }
 
 TEST(WindowSettings, AnyDamagedLineGivesTheDefaultsAndSaysWhere) {
@@ -83,7 +115,70 @@ TEST(WindowSettings, SavingMakesTheFolderAndLoadingReadsItBack) {
     const ReadSettings read = load_settings(path);
     EXPECT_FALSE(read.fault);
     EXPECT_EQ(read.settings, (WindowSettings{true, 1280, 960}));
-    EXPECT_FALSE(fs::exists(path.string() + ".new")) << "no temporary file is left";
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(path.parent_path())) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{"settings.ini"}) << "no temporary file is left";
+}
+
+// Two games ending together each save: every save succeeds and the file is always one of the two, whole.
+TEST(WindowSettings, SavesAtTheSameMomentLeaveOneWholeFile) {
+    const fs::path path = fresh_folder("two-at-once") / "settings.ini";
+    const WindowSettings short_one{false, 0, 0};
+    const WindowSettings long_one{true, 16384, 16384};
+    constexpr int saves = 300;
+    std::vector<std::thread> games;
+    std::vector<int> failures(2, 0);
+    for (std::size_t game = 0; game < 2; ++game) {
+        games.emplace_back([&, game] {
+            for (int i = 0; i < saves; ++i) {
+                std::string error;
+                if (!save_settings(path, game == 0 ? short_one : long_one, error)) ++failures[game];
+            }
+        });
+    }
+    int torn = 0;
+    for (int i = 0; i < saves; ++i) {
+        const ReadSettings read = load_settings(path);
+        if (read.fault || (read.settings != short_one && read.settings != long_one)) ++torn;
+    }
+    for (std::thread& game : games) game.join();
+    EXPECT_EQ(failures, (std::vector<int>{0, 0})) << "saves that failed, of " << saves << " each";
+    EXPECT_EQ(torn, 0) << "reads of a torn file, of " << saves;
+    const ReadSettings last = load_settings(path);
+    EXPECT_TRUE(!last.fault && (last.settings == short_one || last.settings == long_one)) << file_text(path);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(path.parent_path())) ++files;
+    EXPECT_EQ(files, 1U) << "no temporary file is left";
+}
+
+// A link planted where a temporary might go is never followed, and a settings file that is a link (a folder of
+// dotfiles links it from elsewhere) is written through to the file it names, which keeps its mode.
+TEST(WindowSettings, SavingNeverFollowsALinkButTheFilesOwn) {
+    const fs::path dir = fresh_folder("links");
+    std::ofstream(dir / "victim") << "not the game's\n";
+    std::string error;
+    fs::create_symlink(dir / "victim", dir / "settings.ini.new");
+    ASSERT_TRUE(save_settings(dir / "settings.ini", WindowSettings{true, 800, 600}, error)) << error;
+    EXPECT_EQ(file_text(dir / "victim"), "not the game's\n");
+    EXPECT_EQ(load_settings(dir / "settings.ini").settings, (WindowSettings{true, 800, 600}));
+    for (const char* taken : {"settings.ini.new", "settings.ini"}) {
+        EXPECT_FALSE(write_new_file(dir / taken, "fullscreen=true\n", dir / taken, error)) << taken;
+    }
+    EXPECT_EQ(file_text(dir / "victim"), "not the game's\n");
+
+    fs::create_directories(dir / "dotfiles");
+    std::ofstream(dir / "dotfiles" / "velmirath.ini") << "fullscreen=false\n";
+    fs::permissions(dir / "dotfiles" / "velmirath.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(dir / "config");
+    fs::create_symlink("../dotfiles/velmirath.ini", dir / "config" / "settings.ini");
+    fs::create_symlink(dir / "dotfiles" / "not-yet.ini", dir / "config" / "dangling.ini");
+    for (const char* name : {"settings.ini", "dangling.ini"}) {
+        ASSERT_TRUE(save_settings(dir / "config" / name, WindowSettings{true, 640, 480}, error)) << error;
+        EXPECT_TRUE(fs::is_symlink(dir / "config" / name)) << name;
+        EXPECT_EQ(load_settings(dir / "config" / name).settings, (WindowSettings{true, 640, 480})) << name;
+    }
+    EXPECT_EQ(fs::status(dir / "dotfiles" / "velmirath.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(WindowSettings, FilesThatAreNoSettingsGiveTheDefaultsWithAFault) {
@@ -91,10 +186,21 @@ TEST(WindowSettings, FilesThatAreNoSettingsGiveTheDefaultsWithAFault) {
     fs::create_directories(dir / "a-folder");
     std::ofstream(dir / "huge") << std::string(100'000, 'x');
     std::ofstream(dir / "binary", std::ios::binary) << std::string("\0\1\2fullscreen=true", 18);
-    for (const char* name : {"a-folder", "huge", "binary"}) {
-        const ReadSettings read = load_settings(dir / name);
-        EXPECT_TRUE(read.fault) << name;
-        EXPECT_EQ(read.settings, WindowSettings{}) << name;
+    fs::create_symlink("circle", dir / "circle");
+    std::ofstream(dir / "private") << "fullscreen=true\n";
+    fs::permissions(dir / "private", fs::perms::none);
+    // The file is replaced at the end when it was read and found damaged, left alone when it could not be read.
+    struct Case {
+        const char* name;
+        bool left_alone;
+    };
+    for (const Case c : {Case{"a-folder", true}, Case{"huge", false}, Case{"binary", false}, Case{"circle", true},
+                         Case{"private", true}}) {
+        if (std::string(c.name) == "private" && ::access((dir / c.name).c_str(), R_OK) == 0) continue;  // root reads it
+        const ReadSettings read = load_settings(dir / c.name);
+        EXPECT_TRUE(read.fault) << c.name;
+        EXPECT_EQ(read.leave_file, c.left_alone) << c.name;
+        EXPECT_EQ(read.settings, WindowSettings{}) << c.name;
     }
 }
 

@@ -6,7 +6,7 @@
 //       colour RGB (hex, say 55ffff), and how many grabs of the mapped window came before that one did not show
 //       it; then ends the program with SIGTERM
 //   window-probe find NAME [TIMEOUT_S]
-//       waits until a mapped top-level window is named NAME and prints its id
+//       waits until a mapped top-level window is named NAME (or NAME, a space and more) and prints its id
 //   window-probe keys WINDOW PID KEYSYM...
 //       taps each key (press and release at once) and grabs until the window changes, at most a second; prints one line a
 //       key: the milliseconds to the change ("none" when nothing changed) and the processor time in milliseconds
@@ -17,6 +17,10 @@
 //       waits until the window changes, then until the window goes away, and prints the milliseconds between;
 //       with close, asks the window to close (WM_DELETE_WINDOW, as a window manager does) right after the change
 //       and prints the milliseconds from that request until the window has gone
+//   window-probe storm WINDOW PID KEYSYM TAPS|hold-MS close|term
+//       taps the key TAPS times as fast as XTEST takes them (or holds it down MS milliseconds, for the server's key
+//       repeat), then asks the window to close or sends PID SIGTERM, and prints the milliseconds from that request
+//       until the window has gone
 //   window-probe size WINDOW
 //       prints the window's size as the X server has it
 //   window-probe destroy WINDOW
@@ -224,6 +228,12 @@ std::string window_name(Display* display, Window window) {
     return result;
 }
 
+// The window's name is NAME, or NAME and more after a space (the game's title says so while it waits for a key).
+bool named(std::string_view window_name, std::string_view name) {
+    return window_name == name || (window_name.size() > name.size() && window_name.substr(0, name.size()) == name &&
+                                   window_name[name.size()] == ' ');
+}
+
 std::optional<Window> mapped_window_named(Display* display, std::string_view name) {
     Window root_return = 0;
     Window parent = 0;
@@ -237,7 +247,7 @@ std::optional<Window> mapped_window_named(Display* display, std::string_view nam
         XWindowAttributes attributes{};
         x_error_seen = false;
         if (XGetWindowAttributes(display, children[i], &attributes) == 0 || x_error_seen) continue;
-        if (attributes.map_state == IsViewable && window_name(display, children[i]) == name) found = children[i];
+        if (attributes.map_state == IsViewable && named(window_name(display, children[i]), name)) found = children[i];
     }
     if (children != nullptr) XFree(children);
     return found;
@@ -384,6 +394,44 @@ int melt(Display* display, Window window, int timeout_s, bool close) {
     return timeout_status;
 }
 
+int storm(Display* display, Window window, pid_t pid, const char* name, std::string_view presses,
+          std::string_view end) {
+    const auto code = keycode_of(display, name);
+    if (!code || (end != "close" && end != "term")) return usage_status;
+    constexpr std::string_view hold_prefix = "hold-";
+    if (presses.substr(0, hold_prefix.size()) == hold_prefix) {
+        const auto hold_ms = parse_int(std::string(presses.substr(hold_prefix.size())).c_str());
+        if (!hold_ms) return usage_status;
+        press(display, *code);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(*hold_ms));
+        release(display, *code);
+    } else {
+        const auto taps = parse_int(std::string(presses).c_str());
+        if (!taps) return usage_status;
+        for (int i = 0; i < *taps; ++i) {
+            press(display, *code);
+            release(display, *code);
+        }
+    }
+    XSync(display, False);
+    const Clock::time_point from = Clock::now();
+    if (end == "close") {
+        ask_to_close(display, window);
+    } else {
+        kill(pid, SIGTERM);
+    }
+    const Clock::time_point deadline = from + std::chrono::seconds(30);
+    while (Clock::now() < deadline) {
+        if (gone(display, window)) {
+            std::printf("%.1f\n", ms_between(from, Clock::now()));
+            return 0;
+        }
+        std::this_thread::sleep_for(poll_interval);
+    }
+    return timeout_status;
+}
+
 int size(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, window, &attributes) == 0 || x_error_seen) return timeout_status;
@@ -395,7 +443,8 @@ int usage() {
     std::fputs(
         "usage: window-probe first-frame RGB -- PROGRAM [ARGUMENT...] | find NAME [TIMEOUT_S] |\n"
         "       keys WINDOW PID KEYSYM... | until-change WINDOW KEYSYM TIMEOUT_S |\n"
-        "       melt WINDOW TIMEOUT_S [close] | size WINDOW | destroy WINDOW\n",
+        "       melt WINDOW TIMEOUT_S [close] | storm WINDOW PID KEYSYM TAPS|hold-MS close|term |\n"
+        "       size WINDOW | destroy WINDOW\n",
         stderr);
     return usage_status;
 }
@@ -425,6 +474,8 @@ int main(int argc, char** argv) {
         } else if (command == "melt" && number(3) &&
                    (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "close"))) {
             status = melt(display, *window, *number(3), argc == 5);
+        } else if (command == "storm" && argc == 7 && number(3)) {
+            status = storm(display, *window, static_cast<pid_t>(*number(3)), argv[4], argv[5], argv[6]);
         } else if (command == "size" && argc == 3) {
             status = size(display, *window);
         } else if (command == "destroy" && argc == 3) {

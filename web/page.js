@@ -74,12 +74,20 @@ function presentChanged(buffer, pointer, width, height, x, y, changedWidth, chan
   present(buffer, pointer, width, height, { x, y, width: changedWidth, height: changedHeight });
 }
 
+// Every wait of the game is one that any key ends (the logo, the title after its tune, a message, the finale, the
+// credits): the line beside the screen says so while it lasts, and the screen itself stays as the game drew it.
+function showWaitHint(shown) {
+  body.classList.toggle('waiting-for-key', shown);
+}
+
 function trace(kind, a, b, c, text) {
   const event = { kind, a, b, c, text, ms: performance.now() };
   facts.traced += 1;
   facts.lastTrace = event;
   if (facts.keepTrace) facts.trace.push(event);
   switch (kind) {
+    case TraceKind.WaitBegin: showWaitHint(true); break;
+    case TraceKind.WaitEndKey: case TraceKind.WaitEndTimeout: showWaitHint(false); break;
     case TraceKind.Entry: showEntry(''); break;
     case TraceKind.Break: showEntry(''); stoppedBy = { broken: true }; break;
     case TraceKind.Error: stoppedBy = { error: text }; break;
@@ -199,8 +207,12 @@ touchFirst.addEventListener('change', () => {
 showKeypad(readSetting('keypad', touchFirst.matches ? 'shown' : 'hidden') === 'shown');
 
 // The screen's text beside the screen, for low-vision players; hidden from the eye, it is read out all the same.
+// It shows by default where the screen's letters would be too small to read, under 5 CSS px wide: 80 columns on a
+// screen narrower than 400 CSS px, as on a phone held upright.
+const smallLetters = window.matchMedia('(max-width: 399.98px)');
 function showText(shown) {
   reader.classList.toggle('visually-hidden', !shown);
+  body.classList.toggle('text-shown', shown);
   textButton.setAttribute('aria-pressed', String(shown));
 }
 textButton.addEventListener('click', () => {
@@ -208,7 +220,10 @@ textButton.addEventListener('click', () => {
   showText(shown);
   writeSetting('text', shown ? 'shown' : 'hidden');
 });
-showText(readSetting('text', 'hidden') === 'shown');
+smallLetters.addEventListener('change', () => {
+  if (readSetting('text', null) === null) showText(smallLetters.matches);
+});
+showText(readSetting('text', smallLetters.matches ? 'shown' : 'hidden') === 'shown');
 
 // ---- Sound.
 
@@ -244,6 +259,7 @@ function setState(state, status) {
 }
 
 function forgetScreen() {
+  showWaitHint(false);
   screenText.clear();
   showEntry('');
   stoppedBy = null;

@@ -11,7 +11,7 @@ const cacheName = `${cachePrefix}${version}`;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    await cache.addAll(['./', ...pageFiles].map((file) => new Request(file, { cache: 'reload' })));
+    await cache.addAll(['./', 'velmirath.html', ...pageFiles].map((file) => new Request(file, { cache: 'reload' })));
     await self.skipWaiting();
   })());
 });
@@ -25,7 +25,7 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The page's own files come from the cache; anything else (the one-file download, say) from the network.
+// The page's own files and the one-file game come from the cache; anything else from the network.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith((async () => {

@@ -102,15 +102,17 @@ int main(int argc, char** argv) {
         return refuse(argv[i]);
     }
 
-    const auto path = programs::platform_settings_path();
+    auto path = programs::platform_settings_path();
     programs::WindowSettings settings;
     if (path) {
         const programs::ReadSettings read = programs::load_settings(*path);
         if (read.fault) {
-            std::fprintf(stderr, "velmirath: ignoring the settings in %s (%s); using the defaults\n",
-                         path->string().c_str(), read.fault->c_str());
+            std::fprintf(stderr, "velmirath: ignoring the settings in %s (%s); using the defaults%s\n",
+                         path->string().c_str(), read.fault->c_str(),
+                         read.leave_file ? " and leaving the file as it is" : "");
         }
         settings = read.settings;
+        if (read.leave_file) path.reset();  // what the player cannot read back is not replaced behind their back
     }
     host::WindowPlacement start{settings.fullscreen, settings.width_px, settings.height_px};
     if (fullscreen_asked) start.fullscreen = *fullscreen_asked;
@@ -135,10 +137,12 @@ int main(int argc, char** argv) {
     }
     if (path && at_end && ended_cleanly(status)) {
         // A one-run override is not remembered: the setting stays as it was unless the player toggled.
+        // Only what the next start takes: a window that another client made tiny or huge keeps a size in range.
         programs::WindowSettings kept = settings;
         kept.fullscreen = at_end->fullscreen;
         kept.width_px = at_end->width_px;
         kept.height_px = at_end->height_px;
+        kept = programs::within_accepted_range(kept);
         if (fullscreen_asked && at_end->fullscreen == *fullscreen_asked) kept.fullscreen = settings.fullscreen;
         if (speech_switched) kept.speech = speech.is_on();
         std::string error;

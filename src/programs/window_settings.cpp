@@ -1,10 +1,15 @@
 // The window program's remembered settings: full screen or not and the window's size, kept between runs.
 #include "programs/window_settings.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
+
+#include "programs/new_file.h"
 
 namespace programs {
 namespace {
@@ -14,7 +19,10 @@ constexpr std::string_view width_key = "window_width";
 constexpr std::string_view height_key = "window_height";
 constexpr std::string_view speech_key = "speech";
 constexpr std::string_view speech_rate_key = "speech_rate";
-constexpr std::size_t longest_file_bytes = 4096;  // far more than the file ever holds
+constexpr std::size_t longest_file_bytes = 4096;              // far more than the file ever holds
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";  // some editors start a UTF-8 file with it
+constexpr int longest_link_chain = 40;  // as the system's own limit: beyond it the links go round in a circle
+constexpr int temporary_name_tries = 100;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -30,6 +38,33 @@ std::optional<int> number_in_range(std::string_view value, int smallest, int lar
     return number;
 }
 
+ReadSettings left_alone(const std::string& why) { return ReadSettings{WindowSettings{}, why, true}; }
+
+// Where writing the file ends up: through a symbolic link (a folder of dotfiles links it from elsewhere) to the
+// file it names, however many links lead there.
+std::filesystem::path written_file(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
+    std::error_code error;
+    for (int links = 0; links < longest_link_chain && std::filesystem::is_symlink(file, error); ++links) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+// A name beside the file that no other run picks at the same moment (from 64 random bits): two games that end
+// together each write their own temporary, and the later rename wins whole.
+std::filesystem::path temporary_name(const std::filesystem::path& file, std::uint64_t bits) {
+    constexpr const char* digits = "0123456789abcdef";
+    constexpr int name_digits = 16;
+    std::string suffix = ".";
+    for (int i = 0; i < name_digits; ++i, bits >>= 4) suffix += digits[bits & 0xF];
+    std::filesystem::path temporary = file;
+    temporary += suffix + ".new";
+    return temporary;
+}
+
 }  // namespace
 
 ReadSettings parse_settings(std::string_view text) {
@@ -37,6 +72,7 @@ ReadSettings parse_settings(std::string_view text) {
     bool width_given = false;
     bool height_given = false;
     int line_number = 0;
+    if (text.substr(0, byte_order_mark.size()) == byte_order_mark) text.remove_prefix(byte_order_mark.size());
     const auto damaged = [&line_number](const std::string& why) {
         return ReadSettings{WindowSettings{}, "line " + std::to_string(line_number) + ": " + why};
     };
@@ -109,39 +145,58 @@ std::optional<std::filesystem::path> settings_path(const char* xdg_config_home, 
     return base / "velmirath" / "settings.ini";
 }
 
+WindowSettings within_accepted_range(const WindowSettings& settings) {
+    WindowSettings accepted = settings;
+    if (accepted.width_px <= 0 || accepted.height_px <= 0) {
+        accepted.width_px = 0;  // a size is kept whole or not at all
+        accepted.height_px = 0;
+    } else {
+        accepted.width_px = std::clamp(accepted.width_px, smallest_width_px, largest_side_px);
+        accepted.height_px = std::clamp(accepted.height_px, smallest_height_px, largest_side_px);
+    }
+    return accepted;
+}
+
 ReadSettings load_settings(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return ReadSettings{};
-    if (!std::filesystem::is_regular_file(path, error)) return ReadSettings{WindowSettings{}, "not a file"};
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return ReadSettings{};
+    if (error) return left_alone("cannot be read: " + error.message());
+    if (!std::filesystem::is_regular_file(status)) return left_alone("not a file");
     std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) return left_alone("cannot be read: " + std::generic_category().message(errno));
     std::string text(longest_file_bytes + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) return ReadSettings{WindowSettings{}, "cannot be read"};
+    if (file.bad()) return left_alone("cannot be read");
     text.resize(static_cast<std::size_t>(file.gcount()));
     if (text.size() > longest_file_bytes) return ReadSettings{WindowSettings{}, "too long for a settings file"};
     return parse_settings(text);
 }
 
 bool save_settings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error) {
+    const std::filesystem::path file = written_file(path);
     std::error_code failure;
-    std::filesystem::create_directories(path.parent_path(), failure);
+    std::filesystem::create_directories(file.parent_path(), failure);
     if (failure) {
         error = failure.message();
         return false;
     }
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << format_settings(settings);
-        file.close();
-        if (!file) {
-            error = "cannot write " + temporary.string();
-            std::filesystem::remove(temporary, failure);
+    const std::string text = format_settings(within_accepted_range(settings));
+    std::random_device seed;
+    std::mt19937_64 random((std::uint64_t{seed()} << 32) ^ seed());
+    std::filesystem::path temporary;
+    bool created = false;
+    for (int tries = 0; !created && tries < temporary_name_tries; ++tries) {
+        temporary = temporary_name(file, random());
+        created = write_new_file(temporary, text, file, error);
+        // Another name is tried only when this one was taken.
+        if (!created &&
+            std::filesystem::symlink_status(temporary, failure).type() == std::filesystem::file_type::not_found) {
             return false;
         }
     }
-    std::filesystem::rename(temporary, path, failure);
+    if (!created) return false;
+    std::filesystem::rename(temporary, file, failure);
     if (failure) {
         error = failure.message();
         std::filesystem::remove(temporary, failure);

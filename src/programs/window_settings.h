@@ -28,9 +28,11 @@ inline constexpr int fastest_speech_rate = 100;
 struct ReadSettings {
     WindowSettings settings;           // the defaults when the text is damaged
     std::optional<std::string> fault;  // what is wrong with the text, for one warning line
+    bool leave_file = false;           // the file is there but cannot be read: it is not replaced either
 };
 
-// Reads the settings file's text: "key=value" lines, blank lines and # comments. Any line that is not a known
+// Reads the settings file's text: "key=value" lines, blank lines and # comments, after a UTF-8 byte-order mark
+// if there is one. Any line that is not a known
 // key with a value in its range makes the whole text count as damaged: the defaults, and the fault.
 ReadSettings parse_settings(std::string_view text);
 
@@ -49,11 +51,17 @@ std::optional<std::filesystem::path> platform_settings_path();
 // The same place as the help text names it.
 extern const char* const platform_settings_place;
 
-// The settings in the file: the defaults, without a fault, when there is no file yet.
+// The settings with a size that parse_settings takes: each side within its range, or no size when one is missing.
+WindowSettings within_accepted_range(const WindowSettings& settings);
+
+// The settings in the file: the defaults, without a fault, when there is no file yet; the defaults with a fault
+// and leave_file when the file is there but cannot be read (a folder, no permission, a circle of links).
 ReadSettings load_settings(const std::filesystem::path& path);
 
-// Writes the file whole (a temporary beside it, renamed over it), making its folder when needed; false, with
-// the reason, when it cannot.
+// Writes the settings, within_accepted_range, whole: into a temporary of a name of its own beside the file,
+// created exclusively and on disk before it is renamed over the file, so that two runs ending together leave one
+// of their files whole. A file that is a symbolic link is written through to the file it names. Makes the folder
+// when needed; false, with the reason, when it cannot.
 bool save_settings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error);
 
 }  // namespace programs

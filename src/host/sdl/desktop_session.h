@@ -34,6 +34,11 @@ bool sound_may_play();
 // screen's, and keeps that idea after switching back. None where SDL's idea is to be trusted.
 std::optional<PixelSize> drawable_size(SDL_Window* window);
 
+// True where no window manager runs on the window's display (an X server without one, as in a kiosk): nothing
+// answers a request for full screen there, the X server keeps the window at its size, and SDL would wait a tenth
+// of a second for an answer to each request.
+bool without_window_manager(SDL_Window* window);
+
 // From now on, when the display goes away (the connection to the X server breaks, or another client destroys the
 // window), the program says so in one line of its own on standard error, calls close_sound(context) and ends
 // with status 1. Another X error still ends the program as it did, with the X library's own report.

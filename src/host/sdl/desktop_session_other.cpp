@@ -11,6 +11,8 @@ bool sound_may_play() { return true; }
 
 std::optional<PixelSize> drawable_size(SDL_Window* /*window*/) { return std::nullopt; }
 
+bool without_window_manager(SDL_Window* /*window*/) { return false; }
+
 // SDL reports a lost display there as a closed window, or not at all.
 void end_on_display_loss(SDL_Window* /*window*/, void (* /*close_sound*/)(void*), void* /*context*/) {}
 

@@ -3,6 +3,7 @@
 
 // Xlib's macros (KeyPress, Status, ...) would clash with names of the host interface, which comes first.
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <glob.h>
 #include <sys/stat.h>
@@ -112,6 +113,26 @@ void end_on_display_loss(SDL_Window* window, void (*close_sound)(void*), void* c
     XSetIOErrorHandler(on_connection_lost);
     // After SDL's own, which restores a changed display mode before it hands an error on.
     display_loss.earlier_error_handler = XSetErrorHandler(on_error);
+}
+
+// A window manager of today's desktops names itself in the root window's _NET_SUPPORTING_WM_CHECK.
+bool without_window_manager(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return true;  // no client ever named it
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long bytes_left = 0;
+    unsigned char* value = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &items, &bytes_left, &value);
+    const bool named = status == Success && type == XA_WINDOW && items == 1;
+    if (value != nullptr) XFree(value);
+    return !named;
 }
 
 std::optional<PixelSize> drawable_size(SDL_Window* window) {

@@ -165,10 +165,10 @@ KeyboardRequest KeyPairing::feed(const SDL_Event& event) {
         return KeyboardRequest::None;
     case KeyDownKind::ToggleFullscreen:
         text_belongs_to_last_key_ = true;
-        return KeyboardRequest::ToggleFullscreen;
+        // A held key switches once, not at the keyboard's repeat rate.
+        return event.key.repeat != 0 ? KeyboardRequest::None : KeyboardRequest::ToggleFullscreen;
     case KeyDownKind::SwitchSpeech:
         text_belongs_to_last_key_ = true;
-        // A held key switches once, not at the keyboard's repeat rate.
         return event.key.repeat != 0 ? KeyboardRequest::None : KeyboardRequest::SwitchSpeech;
     }
     return KeyboardRequest::None;

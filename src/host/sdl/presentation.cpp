@@ -44,6 +44,29 @@ PixelSize upscaled_size(PixelSize frame, PixelSize area, PixelSize max_texture) 
     return PixelSize{frame.width_px * factor_x, frame.height_px * factor_y};
 }
 
+PixelRect visible_part(PixelRect window, std::span<const PixelRect> displays) {
+    if (displays.empty()) return PixelRect{0, 0, window.width_px, window.height_px};
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool any = false;
+    for (const PixelRect& display : displays) {
+        const int x0 = std::max(window.x_px, display.x_px);
+        const int y0 = std::max(window.y_px, display.y_px);
+        const int x1 = std::min(window.x_px + window.width_px, display.x_px + display.width_px);
+        const int y1 = std::min(window.y_px + window.height_px, display.y_px + display.height_px);
+        if (x1 <= x0 || y1 <= y0) continue;
+        left = any ? std::min(left, x0) : x0;
+        top = any ? std::min(top, y0) : y0;
+        right = any ? std::max(right, x1) : x1;
+        bottom = any ? std::max(bottom, y1) : y1;
+        any = true;
+    }
+    if (!any) return PixelRect{};
+    return PixelRect{left - window.x_px, top - window.y_px, right - left, bottom - top};
+}
+
 PixelSize initial_window_size(PixelSize usable) {
     const int room_width = usable.width_px * usable_share_percent / 100;
     const int room_height = usable.height_px * usable_share_percent / 100;

@@ -2,6 +2,7 @@
 // by whole factors on the graphics card, then fitted to the 4:3 area between black bars.
 #include "host/sdl/renderer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "host/common/frame_colours.h"
@@ -10,6 +11,14 @@ namespace host {
 namespace {
 
 constexpr int bytes_per_pixel = 4;
+// The enlargement's texture keeps within this on each side (64 MiB at most), whatever the window's size: beyond a
+// screen's size the renderer's linear filtering enlarges the rest, so that a window another client made far larger
+// than any screen costs the texture no more memory.
+constexpr int largest_upscaled_side_px = 4096;
+
+int within_largest_side(int renderer_limit_px) {
+    return renderer_limit_px > 0 ? std::min(renderer_limit_px, largest_upscaled_side_px) : largest_upscaled_side_px;
+}
 
 }  // namespace
 
@@ -18,10 +27,11 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(SDL_Window* /*window*/, SDL
     return std::unique_ptr<FrameRenderer>(new FrameRenderer(renderer));
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), max_texture_{largest_upscaled_side_px, largest_upscaled_side_px} {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        max_texture_ = {info.max_texture_width, info.max_texture_height};
+        max_texture_ = {within_largest_side(info.max_texture_width), within_largest_side(info.max_texture_height)};
         origin_at_bottom_ = info.name != nullptr && std::string_view(info.name).substr(0, 6) == "opengl";
     }
 }

@@ -32,6 +32,7 @@ constexpr PixelSize fallback_usable{1280, 960};  // when the desktop's size cann
 constexpr int smallest_window_width = 320;       // the logo mode's width, at 4:3
 constexpr int smallest_window_height = 240;
 constexpr const char* window_title = "Velmirath";
+constexpr const char* waiting_window_title = "Velmirath \u2014 press any key";
 constexpr int argb_bits_per_pixel = 32;
 // SDL_HINT_ENABLE_SCREEN_KEYBOARD of later SDL releases, which Debian 12's headers do not name yet; an older SDL
 // keeps it unread.
@@ -73,6 +74,12 @@ public:
     SdlSpeaker* speaker() { return speaker_ ? &*speaker_ : nullptr; }
     void shut_down();
 
+    void set_title_hint(bool waiting_for_any_key) {
+        if (waiting_for_any_key == title_says_waiting_) return;
+        title_says_waiting_ = waiting_for_any_key;
+        SDL_SetWindowTitle(window_, waiting_for_any_key ? waiting_window_title : window_title);
+    }
+
     // Full screen or not, and the size the window last had when not.
     WindowPlacement placement() const { return placement_; }
 
@@ -80,8 +87,10 @@ private:
     [[noreturn]] void fail(const char* what);
     void set_icon();
     void handle(const SDL_Event& event);
-    void toggle_fullscreen();
+    void make_wanted_switch();
     PixelSize presentation_size() const;
+    std::optional<PixelRect> visible_part_of_drawable() const;
+    void take_presentation();
     Duration frame_interval() const;
 
     const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
@@ -91,13 +100,17 @@ private:
     Frame shown_;  // the frame presented last; its memory is the console's, unchanged while the game waits
     bool window_shown_ = false;  // the window stays hidden until the first graphics frame
     PixelSize presentation_;
-    bool size_changed_ = false;   // everything is drawn again, at the presentation size of then
-    bool exposed_ = false;        // the picture is put on screen again
-    bool frame_skipped_ = false;  // a paced frame was not shown, so the next one is drawn whole
+    std::optional<PixelRect> visible_;  // the part of the drawable on the displays; none: all of it
+    bool size_changed_ = false;         // everything is drawn again, at the presentation size of then
+    bool exposed_ = false;              // the picture is put on screen again
+    bool frame_skipped_ = false;        // a paced frame was not shown, so the next one is drawn whole
     Pacer pacer_;
     bool close_requested_ = false;
-    WindowPlacement placement_;
+    WindowPlacement placement_;   // its fullscreen is the player's choice, whether the display followed it or not
+    bool switch_wanted_ = false;  // asked for since the events were last taken, and not yet made
+    std::optional<PixelRect> windowed_place_;  // where the window stood before it went to full screen
     Uint32 wake_event_type_ = 0;
+    bool title_says_waiting_ = false;
     KeyPairing keys_;
     Gamepads gamepads_;
     PadTyping pad_typing_;
@@ -142,12 +155,15 @@ SdlHost::Session::Session(const WindowPlacement& start, WindowRequests requests)
             std::clamp(start.height_px, smallest_window_height, std::max(usable.height_px, smallest_window_height))};
     }
     placement_ = WindowPlacement{start.fullscreen, size.width_px, size.height_px};
-    const Uint32 fullscreen_flag = start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     // Hidden until the first frame is drawn into it, so that the studio logo is the first thing it shows.
-    window_ =
-        SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px, size.height_px,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | fullscreen_flag);
+    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width_px,
+                               size.height_px, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) fail("cannot open a window");
+    // Full screen from the start, as it shows; without a window manager the X server keeps the window at its
+    // size, and SDL, asked, would take it for the screen's (see make_wanted_switch).
+    if (start.fullscreen && !desktop::without_window_manager(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     SDL_SetWindowMinimumSize(window_, smallest_window_width, smallest_window_height);
     set_icon();
 
@@ -205,13 +221,33 @@ PixelSize SdlHost::Session::presentation_size() const {
     return size;
 }
 
+// The part of the drawable on the displays, where the window's size is its drawable's (no scale between them).
+std::optional<PixelRect> SdlHost::Session::visible_part_of_drawable() const {
+    PixelRect window;
+    SDL_GetWindowPosition(window_, &window.x_px, &window.y_px);
+    SDL_GetWindowSize(window_, &window.width_px, &window.height_px);
+    if (window.width_px != presentation_.width_px || window.height_px != presentation_.height_px) return std::nullopt;
+    std::vector<PixelRect> displays;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(index, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return visible_part(window, displays);
+}
+
+void SdlHost::Session::take_presentation() {
+    presentation_ = presentation_size();
+    visible_ = visible_part_of_drawable();
+    picture_->set_visible(visible_);
+}
+
 void SdlHost::Session::show(const Frame& frame) {
     if (!window_shown_ && frame.width_px == 0) {
         shown_ = frame;  // the start-up text mode before anything: nothing to show yet
         return;
     }
     const bool whole = size_changed_ || frame_skipped_ || !window_shown_;
-    if (size_changed_ || !window_shown_) presentation_ = presentation_size();
+    if (size_changed_ || !window_shown_) take_presentation();
     size_changed_ = false;
     frame_skipped_ = false;
     picture_->show(frame, presentation_, whole);
@@ -229,7 +265,7 @@ void SdlHost::Session::redraw_if_needed() {
     if (size_changed_) {
         size_changed_ = false;
         exposed_ = false;
-        presentation_ = presentation_size();
+        take_presentation();
         picture_->show(shown_, presentation_, true);
     } else if (exposed_) {
         exposed_ = false;
@@ -237,17 +273,44 @@ void SdlHost::Session::redraw_if_needed() {
     }
 }
 
-void SdlHost::Session::toggle_fullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    placement_.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+// Switches between window and full screen once the events queued so far are taken, so that any number of
+// switches asked for meanwhile make one (or cancel out), and never once the program is to end: a close or a
+// signal is answered first, whatever the display does. Without a window manager nothing would answer the request
+// and SDL would wait for it a tenth of a second each time, and then take the window for the screen's size; the X
+// server keeps the window as it is, so the switch is the player's choice alone, remembered for the next run (a
+// window that went to full screen while a window manager ran is still let SDL take it back, so that SDL's idea of
+// the window holds).
+void SdlHost::Session::make_wanted_switch() {
+    if (!switch_wanted_) return;
+    switch_wanted_ = false;
+    if (close_requested_ || termination_signals::requested_status()) return;
+    const bool fullscreen = !placement_.fullscreen;
+    placement_.fullscreen = fullscreen;
+    const bool sdl_fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!sdl_fullscreen && desktop::without_window_manager(window_)) return;
+    if (fullscreen) {
+        PixelRect place;
+        SDL_GetWindowPosition(window_, &place.x_px, &place.y_px);
+        SDL_GetWindowSize(window_, &place.width_px, &place.height_px);
+        windowed_place_ = place;
+    }
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen && windowed_place_) {
+        // A window manager may put the window back anywhere; it goes back where it stood.
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        if (x != windowed_place_->x_px || y != windowed_place_->y_px) {
+            SDL_SetWindowPosition(window_, windowed_place_->x_px, windowed_place_->y_px);
+        }
+    }
     size_changed_ = true;
 }
 
 void SdlHost::Session::handle(const SDL_Event& event) {
     switch (keys_.feed(event)) {
     case KeyboardRequest::ToggleFullscreen:
-        toggle_fullscreen();
+        switch_wanted_ = !switch_wanted_;
         break;
     case KeyboardRequest::SwitchSpeech:
         if (requests_.switch_speech) requests_.switch_speech();
@@ -265,7 +328,7 @@ void SdlHost::Session::handle(const SDL_Event& event) {
         break;
     }
     case PadEventKind::ToggleFullscreen:
-        toggle_fullscreen();
+        switch_wanted_ = !switch_wanted_;
         break;
     case PadEventKind::SwitchSpeech:
         if (requests_.switch_speech) requests_.switch_speech();
@@ -289,6 +352,10 @@ void SdlHost::Session::handle(const SDL_Event& event) {
                 placement_.height_px = event.window.data2;
             }
             size_changed_ = true;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            // A window larger than the screens that moves shows a part of it that was not drawn.
+            if (window_shown_ && visible_part_of_drawable() != visible_) size_changed_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -319,6 +386,7 @@ void SdlHost::Session::take_queued_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) handle(event);
     keys_.queue_drained();
+    make_wanted_switch();
 }
 
 void SdlHost::Session::wait_for_event(int timeout_ms) {
@@ -387,6 +455,8 @@ Event SdlHost::wait_event(std::optional<Instant> deadline) {
         session_->wait_for_event(timeout_ms);
     }
 }
+
+void SdlHost::set_title_hint(bool waiting_for_any_key) { session_->set_title_hint(waiting_for_any_key); }
 
 Instant SdlHost::now() { return session_->elapsed(); }
 

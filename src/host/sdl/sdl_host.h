@@ -48,6 +48,10 @@ public:
     EventKind pace(const Frame& frame, Duration step) override;
     [[noreturn]] void end(int status) override;
 
+    // The window's title says when the game waits for any key ("Velmirath — press any key"), outside the game's
+    // screen, which stays as it is; plain "Velmirath" otherwise.
+    void set_title_hint(bool waiting_for_any_key);
+
     // The window as it stood when end() closed it: full screen or not, and its last size when not.
     const WindowPlacement& placement_at_end() const { return placement_at_end_; }
 

@@ -26,6 +26,16 @@ SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
     return both;
 }
 
+// The part of rect within part; width 0 when they do not meet.
+PixelRect within(const PixelRect& rect, const PixelRect& part) {
+    const int x0 = std::max(rect.x_px, part.x_px);
+    const int y0 = std::max(rect.y_px, part.y_px);
+    const int x1 = std::min(rect.x_px + rect.width_px, part.x_px + part.width_px);
+    const int y1 = std::min(rect.y_px + rect.height_px, part.y_px + part.height_px);
+    if (x1 <= x0 || y1 <= y0) return PixelRect{};
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 std::unique_ptr<SurfacePicture> SurfacePicture::create(SDL_Window* window) {
@@ -53,15 +63,18 @@ void SurfacePicture::show(const Frame& frame, PixelSize presentation, bool whole
         if (!(frame_size == scaler_.frame_size()) || !(drawn == scaler_.drawable_size())) {
             scaler_.configure(frame_size, drawn);
         }
+        // The surface's pages that are never drawn are never touched, so they take no memory.
         const PixelRect all{0, 0, drawn.width_px, drawn.height_px};
-        scaler_.draw(frame, all, pixels, pitch_px);
-        updated_[0] = sdl_rect(all);
+        sent_ = visible_ ? within(all, *visible_) : all;
+        if (sent_.width_px <= 0) return;
+        scaler_.draw(frame, sent_, pixels, pitch_px);
+        updated_[0] = sdl_rect(sent_);
         SDL_UpdateWindowSurfaceRects(window_, updated_.data(), 1);
         return;
     }
     std::size_t count = 0;
     for (const FrameRect& changed : frame.changed) {
-        const PixelRect reached = scaler_.reach(changed);
+        const PixelRect reached = within(scaler_.reach(changed), sent_);
         if (reached.width_px <= 0 || reached.height_px <= 0) continue;
         scaler_.draw(frame, reached, pixels, pitch_px);
         if (count < max_rectangles) {
@@ -74,7 +87,9 @@ void SurfacePicture::show(const Frame& frame, PixelSize presentation, bool whole
 }
 
 void SurfacePicture::expose() {
-    if (SDL_GetWindowSurface(window_) != nullptr) SDL_UpdateWindowSurface(window_);
+    if (SDL_GetWindowSurface(window_) == nullptr || sent_.width_px <= 0) return;
+    updated_[0] = sdl_rect(sent_);
+    SDL_UpdateWindowSurfaceRects(window_, updated_.data(), 1);
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "host/sdl/picture_scaler.h"
 #include "host/sdl/window_picture.h"
@@ -20,6 +21,7 @@ public:
 
     void show(const Frame& frame, PixelSize presentation, bool whole) override;
     void expose() override;
+    void set_visible(std::optional<PixelRect> part) override { visible_ = part; }
 
 private:
     explicit SurfacePicture(SDL_Window* window) : window_(window) {}
@@ -29,6 +31,8 @@ private:
 
     SDL_Window* window_;
     PictureScaler scaler_;
+    std::optional<PixelRect> visible_;  // none: all of the drawable
+    PixelRect sent_;                    // what the last whole picture put on screen
     std::array<SDL_Rect, max_rectangles> updated_{};
 };
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "host/host.h"
 #include "host/sdl/presentation.h"
@@ -24,6 +25,10 @@ public:
 
     // The window was uncovered: puts the picture shown last back on screen.
     virtual void expose() = 0;
+
+    // Only this part of the presentation can be seen (see visible_part); a picture drawn on the processor draws
+    // no more than it from the next show on. The whole presentation until said otherwise.
+    virtual void set_visible(std::optional<PixelRect> /*part*/) {}
 
     // The graphics device was reset and its textures are gone: the next show draws everything.
     virtual void forget_device() {}
