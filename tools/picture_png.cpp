@@ -5,7 +5,6 @@
 
 #include "art/picture_tables.h"
 #include "console/screen.h"
-#include "console/state.h"
 #include "home/locations.h"
 #include "replay/run_headless.h"
 #include "replay/snapshot_png.h"

@@ -66,21 +66,12 @@ Action run_location(const Location& location) {
 void walk(const Location& first) {
     const Location* here = &first;
     for (;;) {
+        // run_location carries out examine and redraw itself, so what comes back is a go_to, a leave or a special,
+        // and a special's steps end in one of go_to, leave or redraw (the same location drawn again).
         Action action = run_location(*here);
         while (action.kind == ActionKind::special) action = action.steps();
-        switch (action.kind) {
-        case ActionKind::go_to:
-            here = action.target;
-            break;
-        case ActionKind::leave:
-            return;
-        case ActionKind::examine:
-            show_examine(*action.message);
-            break;
-        case ActionKind::redraw:
-        case ActionKind::special:
-            break;
-        }
+        if (action.kind == ActionKind::leave) return;
+        if (action.kind == ActionKind::go_to) here = action.target;
     }
 }
 

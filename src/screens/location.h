@@ -28,7 +28,7 @@ struct Action {
     ActionKind kind = ActionKind::redraw;
     const Location* target = nullptr;         // go_to
     const ExamineMessage* message = nullptr;  // examine
-    Action (*steps)() = nullptr;              // special: its own steps, then what to do next
+    Action (*steps)() = nullptr;              // special: its own steps, then go_to, leave or redraw
 };
 
 constexpr Action go_to(const Location& target) { return Action{ActionKind::go_to, &target, nullptr, nullptr}; }
@@ -63,7 +63,7 @@ void print_examine(const ExamineMessage& message);
 void show_examine(const ExamineMessage& message);
 
 // Walks from the first location, one cycle after another, until a location's action is leave.
-// A special's steps run here, and what they return is carried out.
+// A special's steps run here, and the go_to, leave or redraw they return is carried out.
 void walk(const Location& first);
 
 }  // namespace screens
