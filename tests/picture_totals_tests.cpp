@@ -1,5 +1,9 @@
-// All fourteen pictures together: the totals of segments, kinds, points, erasing strokes and off-screen ends.
+// The game's pictures together: how many there are, and the totals of their segments, kinds, points, erasing
+// strokes and off-screen ends, all read from the list of pictures.
 #include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
 
 #include "art/picture_tables.h"
 
@@ -7,7 +11,7 @@ namespace {
 
 bool off_screen(int x, int y) { return x < 0 || x > 639 || y < 0 || y > 349; }
 
-TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
+TEST(PictureTotals, TheGamesPicturesHoldItsTotals) {
     int segments = 0;
     int lines = 0;
     int boxes = 0;
@@ -16,6 +20,7 @@ TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
     int erasing = 0;
     int with_an_end_off_screen = 0;
     for (const art::Picture* picture : art::all_pictures()) {
+        // A picture is 43 to 199 segments.
         EXPECT_GE(picture->segments.size(), 43U) << picture->id;
         EXPECT_LE(picture->segments.size(), 199U) << picture->id;
         for (const art::Segment& s : picture->segments) {
@@ -31,6 +36,7 @@ TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
             EXPECT_LE(s.colour, 15) << picture->id;
         }
     }
+    EXPECT_EQ(art::all_pictures().size(), 14U);
     EXPECT_EQ(segments, 1163);
     EXPECT_EQ(lines, 1151);
     EXPECT_EQ(boxes, 2);
@@ -41,10 +47,13 @@ TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
 }
 
 TEST(PictureTotals, ThePicturesComeInTheirDumpOrder) {
-    const char* order[] = {"portal",       "outside_house", "inside_house", "road",       "outside_tower",
-                           "inside_tower", "inside_cave",   "world_select", "tecknikus",  "euraria",
-                           "euraria_cave", "demror",        "finale",       "credits_art"};
-    for (std::size_t i = 0; i < art::all_pictures().size(); ++i) EXPECT_EQ(art::all_pictures()[i]->id, order[i]);
+    std::vector<std::string_view> ids;
+    for (const art::Picture* picture : art::all_pictures()) ids.push_back(picture->id);
+    const std::vector<std::string_view> order = {"portal",        "outside_house", "inside_house", "road",
+                                                 "outside_tower", "inside_tower",  "inside_cave",  "world_select",
+                                                 "tecknikus",     "euraria",       "euraria_cave", "demror",
+                                                 "finale",        "credits_art"};
+    EXPECT_EQ(ids, order);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "art/picture_tables.h"
 #include "replay/script_parser.h"
 
 namespace {
@@ -98,9 +100,17 @@ TEST(ReplayTool, DumpsEverySegmentOfEveryPicture) {
     EXPECT_NE(run.out.find("\nportal 25 332 73 325 45 3 filled_box\n"), std::string::npos);
     EXPECT_NE(run.out.find("\noutside_house 7 339 220 388 143 8 box\n"), std::string::npos);
     EXPECT_NE(run.out.find("\ncredits_art 68 "), std::string::npos);
-    std::size_t lines = 0;
-    for (const char ch : run.out) lines += ch == '\n' ? 1 : 0;
-    EXPECT_EQ(lines, 1163U);
+    // One line a segment, the pictures in the list's order and each numbered from 1.
+    std::istringstream dump(run.out);
+    std::string line;
+    for (const art::Picture* picture : art::all_pictures()) {
+        for (std::size_t number = 1; number <= picture->segments.size(); ++number) {
+            ASSERT_TRUE(std::getline(dump, line)) << picture->id << " " << number;
+            ASSERT_EQ(line.substr(0, line.find(' ', picture->id.size() + 1)),
+                      std::string(picture->id) + " " + std::to_string(number));
+        }
+    }
+    EXPECT_FALSE(std::getline(dump, line)) << line;
 }
 
 TEST(ReplayTool, SnapshotsWriteTheScreenAsPng) {

@@ -50,6 +50,9 @@ struct Location {
     bool mode_before_clear = false;  // calls set_mode before clear_screen instead of after it
 };
 
+// Declares a location of a list of locations (home/locations.h, worlds/worlds.h) in the namespace it stands in.
+#define VELMIRATH_DECLARE_LOCATION(name) extern const screens::Location name;
+
 // Runs the location's cycle, carrying out examine and redraw itself, until a choice leaves it;
 // returns that go_to, leave or special.
 Action run_location(const Location& location);

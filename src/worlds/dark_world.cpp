@@ -22,6 +22,8 @@ const ExamineMessage shining_cave{
 
 screens::Action enter_the_cave() { ending::finale_screen(); }
 
+}  // namespace
+
 const screens::Location demror{
     .id = "demror",
     .title = "Demror - The dark world.",
@@ -31,8 +33,6 @@ const screens::Location demror{
     .choices = {screens::special(enter_the_cave), examine(ornitos), examine(shining_cave), screens::leave()},
     .otherwise = screens::leave(),
 };
-
-}  // namespace
 
 void dark_world() {
     if (screens::has_leaf != 1) {

@@ -14,6 +14,8 @@ const ExamineMessage locked_door{{"The door is locked.        ", blank(27), blan
 const ExamineMessage pipes{{"The pipes go to the house.       ", blank(28), blank(28), blank(28), blank(28)}};
 const ExamineMessage tank{{"It is something in it.       ", blank(30), blank(30), blank(30), blank(30)}};
 
+}  // namespace
+
 const screens::Location tecknikus{
     .id = "tecknikus",
     .title = "Tecknikus - The metal world.",
@@ -23,8 +25,6 @@ const screens::Location tecknikus{
     .choices = {examine(locked_door), examine(pipes), examine(tank), screens::leave()},
     .otherwise = screens::leave(),
 };
-
-}  // namespace
 
 void metal_world() { screens::walk(tecknikus); }
 
