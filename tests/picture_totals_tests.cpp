@@ -2,6 +2,8 @@
 // strokes and off-screen ends, all read from the list of pictures.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +56,27 @@ TEST(PictureTotals, ThePicturesComeInTheirDumpOrder) {
                                                  "tecknikus",     "euraria",       "euraria_cave", "demror",
                                                  "finale",        "credits_art"};
     EXPECT_EQ(ids, order);
+}
+
+// A picture's objects are named spans of its segments that follow each other in drawing order, so that every
+// segment belongs to exactly one object and a test can find each object by its name.
+TEST(PictureObjects, EachPictureIsItsNamedObjectsOneAfterAnotherCoveringEverySegmentOnce) {
+    for (const art::Picture* picture : art::all_pictures()) {
+        SCOPED_TRACE(std::string(picture->id));
+        ASSERT_FALSE(picture->objects.empty());
+        std::size_t next = 0;
+        std::set<std::string_view> names;
+        for (const art::PictureObject& object : picture->objects) {
+            EXPECT_EQ(object.first, next) << object.name;
+            EXPECT_GT(object.count, 0U) << object.name;
+            EXPECT_FALSE(object.name.empty());
+            EXPECT_TRUE(names.insert(object.name).second) << object.name << " named twice";
+            EXPECT_EQ(art::segments_of(*picture, object.name).data(), picture->segments.data() + object.first);
+            next = object.first + object.count;
+        }
+        EXPECT_EQ(next, picture->segments.size());
+    }
+    EXPECT_TRUE(art::segments_of(art::portal, "no such object").empty());
 }
 
 }  // namespace
