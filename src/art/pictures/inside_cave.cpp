@@ -27,6 +27,7 @@ constexpr Row rows[] = {
     {297, 185, 262, 185, light_grey, line},
     {297, 185, 353, 220, light_grey, line},
     {269, 220, 269, 220, light_grey, line},
+    object("dark strokes in the opening"),
     {318, 192, 339, 206, dark_grey, line},
     {269, 206, 283, 192, dark_grey, line},
     object("wall lines"),
