@@ -31,16 +31,28 @@ const Action& action_for(const Location& location, std::int16_t number) {
 
 }  // namespace
 
-void print_examine(const ExamineMessage& message) {
+int examine_rows(const Location& location) {
+    return (location.title ? 1 : 0) + static_cast<int>(location.menu.size()) +
+           (location.examine_covers_input_row ? 1 : 0);
+}
+
+void print_examine(const ExamineMessage& message, const Location& location) {
+    // A text row holds at most 80 characters.
+    static constexpr std::string_view widest_blank =
+        "                                                                                ";
     int row = 1;
     for (const std::string_view line : message.lines) {
         console::locate(row++, 1);
         console::print_line(line);
     }
+    for (; row <= examine_rows(location); ++row) {
+        console::locate(row, 1);
+        console::print_line(widest_blank.substr(0, message.blank_width));
+    }
 }
 
-void show_examine(const ExamineMessage& message) {
-    print_examine(message);
+void show_examine(const ExamineMessage& message, const Location& location) {
+    print_examine(message, location);
     console::wait_seconds(examine_wait_s);
 }
 
@@ -51,7 +63,7 @@ Action run_location(const Location& location) {
         const Action& action = action_for(location, number);
         switch (action.kind) {
         case ActionKind::examine:
-            show_examine(*action.message);
+            show_examine(*action.message, location);
             break;
         case ActionKind::redraw:
             break;

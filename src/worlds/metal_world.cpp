@@ -6,13 +6,12 @@
 namespace worlds {
 namespace {
 
-using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 
-const ExamineMessage locked_door{{"The door is locked.        ", blank(27), blank(27), blank(27), blank(27)}};
-const ExamineMessage pipes{{"The pipes go to the house.       ", blank(28), blank(28), blank(28), blank(28)}};
-const ExamineMessage tank{{"It is something in it.       ", blank(30), blank(30), blank(30), blank(30)}};
+const ExamineMessage locked_door{{"The door is locked.        "}, 27};
+const ExamineMessage pipes{{"The pipes go to the house.       "}, 28};
+const ExamineMessage tank{{"It is something in it.       "}, 30};
 
 }  // namespace
 
