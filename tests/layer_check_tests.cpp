@@ -1,33 +1,20 @@
 // The include check keeps the layers' order: it passes on the tree and catches an include planted against it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "run_program.h"
+#include "test_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CheckRun {
-    int status = -1;
-    std::string output;
-};
-
-CheckRun check_layers(const fs::path& root) {
-    const std::string command =
-        std::string("bash '") + VELMIRATH_SOURCE_DIR + "/scripts/check-layers.sh' '" + root.string() + "' 2>&1";
-    CheckRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+test_programs::Run check_layers(const fs::path& root) {
+    return test_programs::run(std::string("bash '") + VELMIRATH_SOURCE_DIR + "/scripts/check-layers.sh' '" +
+                              root.string() + "' 2>&1");
 }
 
 // A copy of the tree's sources (src/ and the folders beside it that the check reads) with lines added to the ends
@@ -35,10 +22,7 @@ CheckRun check_layers(const fs::path& root) {
 class PlantedTree : public testing::Test {
 protected:
     void SetUp() override {
-        root_ =
-            fs::path(VELMIRATH_TEST_OUTPUT) / "layers" / testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_ = test_files::fresh_test_folder();
         const fs::path source(VELMIRATH_SOURCE_DIR);
         for (const char* folder : {"src", "tools", "tests", "fuzz", "bench"}) {
             for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source / folder)) {
@@ -63,7 +47,7 @@ private:
 };
 
 TEST(LayerCheck, TheTreeKeepsTheLayersOrder) {
-    const CheckRun run = check_layers(fs::path(VELMIRATH_SOURCE_DIR));
+    const test_programs::Run run = check_layers(fs::path(VELMIRATH_SOURCE_DIR));
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -90,7 +74,7 @@ TEST_F(PlantedTree, EachIncludeAgainstTheOrderIsCaught) {
          }) {
         SetUp();
         plant(c.file, c.line);
-        const CheckRun run = check_layers(root());
+        const test_programs::Run run = check_layers(root());
         EXPECT_EQ(run.status, 1) << c.file << ": " << c.line;
         EXPECT_NE(run.output.find(c.file), std::string::npos) << run.output;
     }
@@ -105,7 +89,7 @@ TEST_F(PlantedTree, IncludesDownwardAreAllowed) {
     plant("tests/game_tests.cpp", "#include \"console/state.h\"");
     plant("bench/draw_bench.cpp", "#include \"console/dirty_region.h\"");
     plant("fuzz/tune_fuzz.cpp", "#include \"console/tune_notation.h\"");
-    const CheckRun run = check_layers(root());
+    const test_programs::Run run = check_layers(root());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

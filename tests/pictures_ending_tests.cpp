@@ -83,7 +83,7 @@ std::uint8_t bevelled_colour(int x, int y) {
     return colour;
 }
 
-TEST(EndingPictures, CountsKindsColoursAndSinglePointsAreThoseOfTheDescription) {
+TEST(EndingPictures, EachPictureHoldsItsCountsOfSegmentsKindsColoursAndPoints) {
     picture_checks::expect_facts(art::demror, {53, 53, 0, 0, 0, {{1, 20}, {4, 9}, {8, 19}, {14, 5}}});
     picture_checks::expect_facts(art::finale,
                                  {76, 76, 0, 0, 2, {{1, 11}, {3, 17}, {7, 10}, {8, 22}, {9, 1}, {14, 15}}});

@@ -44,7 +44,7 @@ int count_colour(int left, int top, int right, int bottom, std::uint8_t colour) 
     return count;
 }
 
-TEST(HomePictures, SegmentCountsKindsColoursAndSinglePointsAreFixed) {
+TEST(HomePictures, EachPictureHoldsItsCountsOfSegmentsKindsColoursAndPoints) {
     picture_checks::expect_facts(
         art::portal,
         {96,

@@ -24,7 +24,7 @@ using picture_checks::pixel;
 constexpr int scene_width = 640;
 constexpr int scene_height = 350;
 
-TEST(TowerPictures, CountsKindsColoursAndPointsAreThoseOfEachPicture) {
+TEST(TowerPictures, EachPictureHoldsItsCountsOfSegmentsKindsColoursAndPoints) {
     const struct {
         const art::Picture& picture;
         Facts facts;

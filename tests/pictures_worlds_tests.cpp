@@ -21,7 +21,7 @@ using picture_checks::rectangle_is_blank;
 
 constexpr int screen_width_px = 640;
 
-TEST(WorldPictures, SegmentCountsKindsColoursAndSinglePointsAreFixed) {
+TEST(WorldPictures, EachPictureHoldsItsCountsOfSegmentsKindsColoursAndPoints) {
     picture_checks::expect_facts(art::tecknikus, {73, 73, 0, 0, 1, {{7, 44}, {8, 29}}});
     picture_checks::expect_facts(art::euraria, {54, 54, 0, 0, 1, {{2, 25}, {6, 2}, {7, 9}, {8, 10}, {10, 3}, {14, 5}}});
     picture_checks::expect_facts(art::euraria_cave,
