@@ -156,7 +156,8 @@ TEST(ExamineMessages, EnterThatEndsTheWaitRedrawsTheLocationTwice) {
     const std::string rest = after(result.trace, "wait-end key\n");
     // The pending Enter gives an empty entry at once: 0, the otherwise action, a second drawing.
     EXPECT_NE(rest.find("entry \"\"\n0.000000 choice 0\n0.000000 cls\n"), std::string::npos) << rest;
-    EXPECT_EQ(printed(rest).size(), 10U);
+    const std::size_t rows_drawn = (home::outside_house.title ? 1 : 0) + home::outside_house.menu.size();
+    EXPECT_EQ(printed(rest).size(), 2 * rows_drawn);
 }
 
 TEST(ExamineMessages, ADigitThatEndsTheWaitIsAlreadyTypedOnTheNewInputRow) {
