@@ -21,7 +21,7 @@ test_programs::Run replay(const std::string& arguments) {
 
 // A script file in the test's own folder.
 std::string temp_script(const std::string& name, const std::string& text) {
-    const std::string path = (test_files::test_folder("scripts") / name).string();
+    std::string path = (test_files::test_folder("scripts") / name).string();
     std::ofstream(path) << text;
     return path;
 }

@@ -21,7 +21,7 @@ inline std::filesystem::path test_folder(const std::string& part = "") {
 
 // The same folder emptied, for a run that must find nothing of an earlier one.
 inline std::filesystem::path fresh_test_folder(const std::string& part = "") {
-    const std::filesystem::path folder = test_folder(part);
+    std::filesystem::path folder = test_folder(part);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

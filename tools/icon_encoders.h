@@ -23,6 +23,6 @@ bool write_png(const std::string& path, const Icon& icon, std::string& error);
 // An icon file holding the images, each of its own size: its directory of images, then the images. The 256-pixel
 // image is a PNG, as Windows takes it at that size: 4 KB where its bitmap takes 270. The smaller ones are bitmaps,
 // which every part of Windows reads. False, and no file, when it cannot be written.
-bool write_ico(const std::string& path, std::span<const Icon> images);
+bool write_ico(const std::string& path, std::span<const Icon> icons);
 
 }  // namespace icon

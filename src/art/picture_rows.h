@@ -49,19 +49,20 @@ struct PictureTable {
 template <std::size_t SegmentCount, std::size_t ObjectCount, std::size_t RowCount>
 constexpr PictureTable<SegmentCount, ObjectCount> table_of(const Row (&rows)[RowCount]) {
     PictureTable<SegmentCount, ObjectCount> table;
-    std::size_t segment = 0;
-    std::size_t object = 0;
+    std::size_t segments = 0;
+    std::size_t objects = 0;
     for (const Row& row : rows) {
         if (!row.object_name.empty()) {
-            if (object > 0 && table.objects[object - 1].count == 0) throw std::logic_error("an object with no segment");
-            table.objects[object++] = PictureObject{row.object_name, segment, 0};
+            if (objects > 0 && table.objects[objects - 1].count == 0)
+                throw std::logic_error("an object with no segment");
+            table.objects[objects++] = PictureObject{row.object_name, segments, 0};
             continue;
         }
-        if (object == 0) throw std::logic_error("a segment before the first object's name");
-        table.segments[segment++] = row.segment;
-        ++table.objects[object - 1].count;
+        if (objects == 0) throw std::logic_error("a segment before the first object's name");
+        table.segments[segments++] = row.segment;
+        ++table.objects[objects - 1].count;
     }
-    if (object > 0 && table.objects[object - 1].count == 0) throw std::logic_error("an object with no segment");
+    if (objects > 0 && table.objects[objects - 1].count == 0) throw std::logic_error("an object with no segment");
     return table;
 }
 

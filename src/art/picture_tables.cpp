@@ -4,7 +4,7 @@
 namespace art {
 
 std::span<const Picture* const> all_pictures() {
-#define VELMIRATH_LIST_PICTURE(name) &name,
+#define VELMIRATH_LIST_PICTURE(name) &(name),
     static constexpr const Picture* pictures[] = {VELMIRATH_PICTURES(VELMIRATH_LIST_PICTURE)};
 #undef VELMIRATH_LIST_PICTURE
     return pictures;

@@ -22,7 +22,7 @@ void ScreenText::reset(int columns) {
 }
 
 void ScreenText::clear() {
-    for (auto& row : cells_) row.fill(blank);
+    for (auto& cells_of_row : cells_) cells_of_row.fill(blank);
     described_ = 0;
     ++revision_;
 }
