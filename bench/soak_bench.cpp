@@ -13,13 +13,12 @@
 #include "console/number_conversion.h"
 #include "console/screen.h"
 #include "console/state.h"
+#include "game/all_locations.h"
 #include "home/locations.h"
 #include "home/start_up.h"
 #include "process_memory.h"
 #include "replay/run_headless.h"
-#include "screens/game_state.h"
 #include "screens/location.h"
-#include "worlds/worlds.h"
 
 namespace {
 
@@ -40,56 +39,39 @@ void per_cycle_counter(benchmark::State& state, long cycles_per_run) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
-// One screen of each location: how it is reached, and the commands of one cycle there.
-struct Screen {
-    std::string_view name;
-    void (*enter)();
-    std::string_view to_the_screen;  // from where enter() starts
-    std::string_view cycle;          // ends where it began, the screen drawn again
-};
-
 constexpr long cycles_per_run = 200;
-constexpr std::string_view examine_second = "type 2\nkeys Enter Shift\n";  // the message, a key, the screen again
 
-const std::array<Screen, 12> screens_of_the_game = {{
-    {"outside_house", [] { screens::walk(home::outside_house); }, "", examine_second},
-    {"inside_house", [] { screens::walk(home::inside_house); }, "", examine_second},
-    {"road", [] { screens::walk(home::road); }, "", examine_second},
-    {"outside_tower", [] { screens::walk(home::outside_tower); }, "", examine_second},
-    {"inside_tower", [] { screens::walk(home::inside_tower); }, "", examine_second},
-    {"inside_cave", [] { screens::walk(home::inside_cave); }, "", examine_second},
-    {"portal", [] { screens::walk(home::portal); }, "", examine_second},
-    {"world_selection", [] { screens::walk(home::world_selection); }, "", "keys Enter\n"},
-    {"tecknikus", [] { worlds::metal_world(); }, "", examine_second},
-    {"euraria", [] { worlds::nature_world(); }, "", examine_second},
-    {"euraria_cave", [] { worlds::nature_world(); }, "type 1\nkeys Enter\n", "type 3\nkeys Enter Shift\n"},
-    {"demror",
-     [] {
-    screens::has_leaf = 1;
-    worlds::dark_world();
-     },
-     "", examine_second},
-}};
+// One cycle of the location that ends where it began, the screen drawn again: its first examine message and a key
+// (the message, a key, the screen again), or, where it has none, an empty entry, which draws the screen again.
+std::string cycle_at(const screens::Location& location) {
+    int choice_number = 1;
+    for (const screens::Action& action : location.choices) {
+        if (action.kind == screens::ActionKind::examine) {
+            return "type " + std::to_string(choice_number) + "\nkeys Enter Shift\n";
+        }
+        ++choice_number;
+    }
+    return "keys Enter\n";
+}
 
-// A location cycle of each screen: clear, picture, title and menu, a number read, the examine message
-// and its wait (the world selection has none: an empty entry draws it again).
+// A location cycle of each location of the game: clear, picture, title and menu, a number read, the examine
+// message and its wait (the world selection has none: an empty entry draws it again).
 void BM_ScreenCycle(benchmark::State& state) {
-    const Screen& screen = screens_of_the_game[static_cast<std::size_t>(state.range(0))];
-    const std::string script = std::string(screen.to_the_screen) + repeated(screen.cycle, cycles_per_run);
+    const screens::Location& location = *game::all_locations()[static_cast<std::size_t>(state.range(0))];
+    const std::string script = repeated(cycle_at(location), cycles_per_run);
     for (auto _ : state) {
         const auto result = replay::run_headless(
-            script, [&] { screen.enter(); }, no_trace);
+            script, [&] { screens::walk(location); }, no_trace);
         benchmark::DoNotOptimize(result.status);
     }
-    screens::has_leaf = 0;
-    state.SetLabel(std::string(screen.name));
+    state.SetLabel(std::string(location.id));
     per_cycle_counter(state, cycles_per_run);
 }
 BENCHMARK(BM_ScreenCycle)
-    ->DenseRange(0, static_cast<int>(screens_of_the_game.size()) - 1)
+    ->DenseRange(0, static_cast<int>(game::all_locations().size()) - 1)
     ->Unit(benchmark::kMicrosecond);
 
-// Each of the fourteen pictures drawn on a cleared screen.
+// Each picture of the list drawn on a cleared screen.
 void BM_Picture(benchmark::State& state) {
     const art::Picture& picture = *art::all_pictures()[static_cast<std::size_t>(state.range(0))];
     replay::run_headless(

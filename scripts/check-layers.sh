@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# Fails on any include in src/ that runs against the layers' order: each layer may include only itself and the
+# Fails on any include that runs against the layers' order: in src/, each layer may include only itself and the
 # layers below it, hosts know the host interface alone, the game sees only the console's public headers, and the
-# machines' own headers (SDL's, Emscripten's, the speech service's, Windows') stay in their hosts' files.
+# machines' own headers (SDL's, Emscripten's, the speech service's, Windows') stay in their hosts' files. The folders beside src/ are
+# read too: tools/ may include what the programs may (the console's own headers not among them), tests/, fuzz/
+# and bench/ may include every layer, the console's own headers too, since they look inside what they check; each
+# of the three may include its own folder's headers by their bare names, which src/ never does.
 #
-#   scripts/check-layers.sh [SRC_DIR]      (default: the project's src/)
+#   scripts/check-layers.sh [ROOT]      (default: the project's root, which holds src/ and the folders beside it)
 set -euo pipefail
-src=${1:-"$(dirname "$0")/../src"}
-src=${src%/}
+root=${1:-"$(dirname "$0")/.."}
+root=${root%/}
+folders=()
+for folder in src tools tests fuzz bench; do
+  if [[ -d "$root/$folder" ]]; then folders+=("$root/$folder"); fi
+done
 
 # Every source file as FILE:0:, then every include line as FILE:LINE:TEXT, read by one awk program that knows
 # the layers.
 {
-  find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%p:0:\n'
-  find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+  find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%p:0:\n'
+  find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
     xargs -0 grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' /dev/null || true
 } |
-  awk -v src="$src/" '
+  awk -v root="$root/" '
   # The console headers that the layers above it may include; the others are its own.
   BEGIN {
     split("attach.h draw.h fatal.h keyboard.h narration.h screen.h screen_text.h timing.h trace.h tune.h", names, " ")
@@ -33,6 +40,12 @@ src=${src%/}
     allowed["game"] = "base host console art game"
     allowed["replay"] = "base host console art game host-headless replay"
     allowed["programs"] = "base host console art game host-sdl host-headless host-web host-speech replay programs"
+    # Beside src/: the tools as the programs, the checks and measurements with the console internals too.
+    allowed["tools"] = allowed["programs"] " tools"
+    allowed["tests"] = allowed["programs"] " host-common console-internal tests"
+    allowed["fuzz"] = allowed["programs"] " host-common console-internal fuzz"
+    allowed["bench"] = allowed["programs"] " host-common console-internal bench"
+    sdl_allowed["host-sdl"] = sdl_allowed["tests"] = sdl_allowed["bench"] = 1
   }
   function layer_of(path) {
     if (path ~ /^base\//) return "base"
@@ -53,8 +66,9 @@ src=${src%/}
   {
     first = index($0, ":"); file = substr($0, 1, first - 1); rest = substr($0, first + 1)
     second = index(rest, ":"); line = substr(rest, 1, second - 1); text = substr(rest, second + 1)
-    relative = substr(file, length(src) + 1)
-    from = layer_of(relative)
+    relative = substr(file, length(root) + 1)
+    folder = substr(relative, 1, index(relative, "/") - 1)
+    from = folder == "src" ? layer_of(substr(relative, 5)) : folder  # beside src/: tools, tests, fuzz or bench
     if (from == "console-internal") from = "console"
     if (!(relative in seen)) {
       seen[relative] = 1
@@ -63,15 +77,19 @@ src=${src%/}
     if (from == "unknown" || text !~ /^[[:space:]]*#[[:space:]]*include/) next
     if (match(text, /"[^"]+"/)) {
       included = substr(text, RSTART + 1, RLENGTH - 2)
-      to = layer_of(included)
+      if (index(included, "/") == 0) {
+        to = (from ~ /^(tools|tests|fuzz|bench)$/) ? from : "unknown"  # a header of the same folder
+      } else {
+        to = layer_of(included)
+      }
       if (index(" " allowed[from] " ", " " to " ") == 0) {
         report(relative ":" line ": the " from " layer includes \"" included "\" (" to ")")
       }
-    } else if (text ~ /<SDL/ && from != "host-sdl") {
-      report(relative ":" line ": SDL is included outside the window host")
+    } else if (text ~ /<SDL/ && !(from in sdl_allowed)) {
+      report(relative ":" line ": SDL is included outside the window host, its tests and benchmarks")
     } else if (text ~ /<emscripten/ && from != "host-web" && from != "programs") {
       report(relative ":" line ": Emscripten is included outside the browser host")
-    } else if (text ~ /<(libspeechd|dbus\/)/ && from != "host-speech") {
+    } else if (text ~ /<(libspeechd|dbus\/)/ && from != "host-speech" && from != "tests") {
       report(relative ":" line ": the speech service is included outside the speech host")
     } else if (tolower(text) ~ /<(windows|sapi)\.h>/ && relative !~ /_windows\.cpp$/) {
       # The headers of Windows stay in the files that stand for Windows beside their POSIX twins.

@@ -2,10 +2,10 @@
 # Writes the golden pictures of the tests anew from the pictures as they are now drawn: run it on purpose, after
 # changing a picture table, and look at every picture it changed before committing them.
 #
-#   scripts/update-golden-pictures.sh [BUILD_DIR]      (default: build/test, which must hold picture-png)
+#   scripts/update-golden-pictures.sh [BUILD_DIR]      (default: build/debug, the fast loop's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/test}
+build=${1:-build/debug}
 cmake --build "$build" --target picture-png velmirath-replay >/dev/null
 golden=tests/data/pictures
 mkdir -p "$golden"

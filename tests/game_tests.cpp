@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/screen_text.h"
+#include "game/all_locations.h"
 #include "home/locations.h"
 #include "home/start_up.h"
 #include "replay/run_headless.h"
@@ -106,13 +109,55 @@ TEST(ExamineMessages, CoverTheirRowsAndKeepTheTypedNumberBelow) {
     EXPECT_NE(result.trace.find("wait-begin 181982"), std::string::npos);
 }
 
+// The screen's text rows the location's examine messages cover, as they stand while the message waits for its key:
+// the message's own lines and nothing else, so that no row of the title or the menu shows through.
+// The one cell of a title or a menu that a message leaves showing: the locked door's message is a character shorter
+// than the metal world's title, whose closing "." stays at row 1, column 28.
+constexpr std::string_view locked_door_over_the_title = "The door is locked.        .";
+
+void expect_only_the_message(const Location& location, const std::string& number,
+                             const std::vector<std::string_view>& lines) {
+    SCOPED_TRACE(std::string(location.id) + " " + number);
+    const auto result = replay::run_headless("type " + number + "\nkeys Enter\n", [&] { screens::walk(location); });
+    ASSERT_EQ(result.status, 3) << "the message did not wait for its key";
+    const console::ScreenText& text = console::screen_text();
+    ASSERT_GE(screens::examine_rows(location), (location.title ? 1 : 0) + static_cast<int>(location.menu.size()));
+    for (int row = 1; row <= screens::examine_rows(location); ++row) {
+        const auto index = static_cast<std::size_t>(row - 1);
+        std::string_view line = index < lines.size() ? lines[index] : "";
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        if (&location == &worlds::tecknikus && number == "1" && row == 1) line = locked_door_over_the_title;
+        EXPECT_EQ(text.row(row), line) << "row " << row;
+    }
+}
+
+TEST(ExamineMessages, NoRowOfTheTitleOrTheMenuShowsThroughAnyMessage) {
+    for (const Location* location : game::all_locations()) {
+        int number = 1;
+        for (const screens::Action& action : location->choices) {
+            if (action.kind == screens::ActionKind::examine) {
+                expect_only_the_message(*location, std::to_string(number),
+                                        {action.message->lines.begin(), action.message->lines.end()});
+            }
+            ++number;
+        }
+    }
+    // The tree's leaf, taken and then held, is a message of its own.
+    screens::has_leaf = 0;
+    expect_only_the_message(worlds::euraria_cave, "2", {"It looks very special.", "You take a leaf from it."});
+    screens::has_leaf = 1;
+    expect_only_the_message(worlds::euraria_cave, "2", {"You already have a leaf from it."});
+    screens::has_leaf = 0;
+}
+
 TEST(ExamineMessages, EnterThatEndsTheWaitRedrawsTheLocationTwice) {
     const auto result =
         replay::run_headless("type 2\nkeys Enter\nkeys Enter", [] { screens::walk(home::outside_house); });
     const std::string rest = after(result.trace, "wait-end key\n");
     // The pending Enter gives an empty entry at once: 0, the otherwise action, a second drawing.
     EXPECT_NE(rest.find("entry \"\"\n0.000000 choice 0\n0.000000 cls\n"), std::string::npos) << rest;
-    EXPECT_EQ(printed(rest).size(), 10U);
+    const std::size_t rows_drawn = (home::outside_house.title ? 1 : 0) + home::outside_house.menu.size();
+    EXPECT_EQ(printed(rest).size(), 2 * rows_drawn);
 }
 
 TEST(ExamineMessages, ADigitThatEndsTheWaitIsAlreadyTypedOnTheNewInputRow) {

@@ -1,4 +1,4 @@
-// Each of the fourteen pictures drawn alone, compared byte for byte with its golden PNG in tests/data/pictures.
+// Each picture drawn alone, compared byte for byte with its golden PNG in tests/data/pictures.
 //
 // scripts/update-golden-pictures.sh writes the golden files anew, on purpose, after a picture was changed.
 #include <gtest/gtest.h>

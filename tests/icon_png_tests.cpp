@@ -19,6 +19,8 @@
 #include "console/state.h"
 #include "file_text.h"
 #include "host/sdl/sdl_host.h"
+#include "run_program.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -211,13 +213,12 @@ TEST(WindowsIcon, HoldsEachSizeUpToTheLargestAsThePngOfThatSize) {
         int largest_px;
         std::vector<int> sizes_px;
     };
-    const std::filesystem::path dir = std::filesystem::path(VELMIRATH_TEST_OUTPUT) / "windows-icon";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = test_files::fresh_test_folder();
     for (const Case& c : {Case{256, {16, 20, 24, 32, 40, 48, 64, 256}}, Case{48, {16, 20, 24, 32, 40, 48}}}) {
         const std::string ico_path = (dir / ("icon-" + std::to_string(c.largest_px) + ".ico")).string();
         const std::string command =
             std::string("'") + VELMIRATH_MAKE_ICON + "' ico " + std::to_string(c.largest_px) + " '" + ico_path + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ASSERT_EQ(test_programs::status_of(command), 0) << command;
         const std::string ico = test_files::read_file(ico_path);
         ASSERT_GE(ico.size(), 6U);
         EXPECT_EQ(little_endian(ico, 0, 2), 0U);
@@ -238,7 +239,7 @@ TEST(WindowsIcon, HoldsEachSizeUpToTheLargestAsThePngOfThatSize) {
             const std::string png_path = (dir / ("icon-" + std::to_string(size_px) + ".png")).string();
             const std::string png_command =
                 std::string("'") + VELMIRATH_MAKE_ICON + "' png " + std::to_string(size_px) + " '" + png_path + "'";
-            ASSERT_EQ(std::system(png_command.c_str()), 0) << png_command;
+            ASSERT_EQ(test_programs::status_of(png_command), 0) << png_command;
             if (size_px == 256) {
                 const std::string png_file = test_files::read_file(png_path);
                 ASSERT_EQ(little_endian(ico, entry + 8, 4), png_file.size());

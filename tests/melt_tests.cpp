@@ -18,7 +18,7 @@
 namespace {
 
 using console::state;
-using ending::random_seed;
+using ending::random_state;
 
 constexpr int width_px = 640;
 constexpr int height_px = 350;
@@ -34,23 +34,23 @@ replay::RunResult at_time_of_day(std::string_view clock, const std::function<voi
 }
 
 TEST(RandomUnit, OneStepFromTheStartStateGives0xB49EC3) {
-    random_seed = ending::random_start_state;
+    random_state = ending::random_start_state;
     const float value = ending::random_unit();
-    EXPECT_EQ(random_seed, 0xB49EC3U);
+    EXPECT_EQ(random_state, 0xB49EC3U);
     EXPECT_EQ(value, 11'837'123.0F / 16'777'216.0F);
     EXPECT_NEAR(value, 0.7055475, 5e-8);
 }
 
 TEST(RandomUnit, TheLowByteFollowsItsOwnCycleOf256WhateverTheSeeding) {
-    random_seed = 0x123456;
-    unsigned low = random_seed & 0xFFU;
+    random_state = 0x123456;
+    unsigned low = random_state & 0xFFU;
     std::array<bool, 256> seen{};
     for (int step = 0; step < 256; ++step) {
         ending::seed_random(static_cast<float>(step) * 0.37F);  // replaces the upper 16 bits only
         ending::random_unit();
         low = (253 * low + 195) % 256;
-        ASSERT_EQ(random_seed & 0xFFU, low) << step;
-        ASSERT_LT(random_seed, 1U << 24);
+        ASSERT_EQ(random_state & 0xFFU, low) << step;
+        ASSERT_LT(random_state, 1U << 24);
         seen[low] = true;
     }
     for (std::size_t l = 0; l < seen.size(); ++l) EXPECT_TRUE(seen[l]) << l;
@@ -86,22 +86,22 @@ TEST(SeedRandom, ReplacesTheUpperSixteenBitsWithTheDoublesHighWordsAndKeepsTheLo
         {0.0F, 0x1234AB, 0x0000AB},
     };
     for (const Case& c : cases) {
-        random_seed = c.before;
+        random_state = c.before;
         ending::seed_random(c.value);
-        EXPECT_EQ(random_seed, c.after) << c.value;
+        EXPECT_EQ(random_state, c.after) << c.value;
     }
 }
 
 TEST(MeltPositions, TheNoonExampleGivesTheBlockAt439And143) {
-    random_seed = ending::random_start_state;
+    random_state = ending::random_start_state;
     ending::seed_random(43200.5F);
-    EXPECT_EQ(random_seed, 0x58F500U);
+    EXPECT_EQ(random_state, 0x58F500U);
     EXPECT_EQ(ending::random_position(550.0F), 439.0F);
-    EXPECT_EQ(random_seed, 0xCCBFC3U);
+    EXPECT_EQ(random_state, 0xCCBFC3U);
     ending::seed_random(43200.5F);
-    EXPECT_EQ(random_seed, 0x58F5C3U);
+    EXPECT_EQ(random_state, 0x58F5C3U);
     EXPECT_EQ(ending::random_position(200.0F), 143.0F);
-    EXPECT_EQ(random_seed, 0xB7897AU);
+    EXPECT_EQ(random_state, 0xB7897AU);
 }
 
 TEST(MeltPositions, TheProductIsRoundedToSinglePrecisionBeforeItIsRoundedDown) {
@@ -117,7 +117,7 @@ TEST(MeltPositions, TheProductIsRoundedToSinglePrecisionBeforeItIsRoundedDown) {
         {0xB11107, 200.0F, 26.0F}, {ending::random_start_state, 550.0F, 388.0F},  // 0.7055475 * 550 = 388.05
     };
     for (const Case& c : cases) {
-        random_seed = c.before;
+        random_state = c.before;
         EXPECT_EQ(ending::random_position(c.positions), c.position) << std::hex << c.before;
     }
 }
@@ -157,13 +157,13 @@ TEST(MeltScreen, MovesSevenHundredBlocksDownAndLeavesRowZeroTheRightColumnsAndTh
         paint_pattern();
         *before = state().pixels;
         *expected = state().pixels;
-        random_seed = ending::random_start_state;
+        random_state = ending::random_start_state;
         melt_by_hand(*expected, 43200.5F);
-        const std::uint32_t seed_after = random_seed;
+        const std::uint32_t state_after = random_state;
 
-        random_seed = ending::random_start_state;
+        random_state = ending::random_start_state;
         ending::melt_screen();
-        EXPECT_EQ(random_seed, seed_after);
+        EXPECT_EQ(random_state, state_after);
     });
     EXPECT_EQ(result.status, std::nullopt);
     EXPECT_EQ(result.trace.find("wait-begin", result.trace.find("wait-end")), std::string::npos) << result.trace;

@@ -7,6 +7,7 @@
 #include "art/picture_tables.h"
 #include "console/narration.h"
 #include "game/play.h"
+#include "home/locations.h"
 #include "host/headless/headless_host.h"
 #include "replay/script_parser.h"
 
@@ -43,8 +44,18 @@ std::string with_picture(const art::Picture& picture, std::string_view text) {
     return std::string(picture.description) + " " + std::string(text);
 }
 
-constexpr std::string_view outside_house_read =
-    "Outside the house. 1 = Go to the house. 2 = Examine the well. 3 = Follow the road. 4 = Examine the tree.";
+// A location's text as it is read: the title and each menu line, each a sentence.
+std::string read_aloud(const screens::Location& location) {
+    std::string text;
+    const auto sentence = [&text](std::string_view line) {
+        if (!text.empty()) text += ' ';
+        text += line;
+        if (text.back() != '.') text += '.';
+    };
+    if (location.title) sentence(*location.title);
+    for (const std::string_view line : location.menu) sentence(line);
+    return text;
+}
 
 constexpr std::string_view to_the_house = "clock 12:00:00.00\nwait 3.1\nwait 11\nkeys Shift\n";
 
@@ -54,7 +65,7 @@ TEST(Narration, EachScreenIsToldWholeWhenShownCuttingOffTheOneBefore) {
         {"JORVIN SOFTWARE.", true},  // the logo shows the name twice, one above the other
         {with_picture(art::portal, "Velmirath. Made by Jorvin Vandholt."), true},  // told as the tune begins
         {std::string(console::press_any_key), false},
-        {with_picture(art::outside_house, outside_house_read), true},
+        {with_picture(art::outside_house, read_aloud(home::outside_house)), true},
     };
     EXPECT_EQ(heard, expected);
 }
@@ -72,7 +83,7 @@ TEST(Narration, AMessageARefusalAndTheEntryAreToldAsTheyComeAndOnlyThey) {
         {"Entered 2", false},
         {"It is a water well.", true},  // the message, without the blank rows under it
         {std::string(console::press_any_key), false},
-        {with_picture(art::outside_house, outside_house_read), true},
+        {with_picture(art::outside_house, read_aloud(home::outside_house)), true},
         {"a", false},
         {"1", false},
         {"1 deleted", false},
@@ -127,7 +138,7 @@ TEST(Narration, AScreenIsToldBeforeTheKeyTypedAheadIntoIt) {
     std::vector<Heard> heard = heard_on(std::string(to_the_house) + "type 2\nkeys Enter\ntype 3\n");
     ASSERT_GE(heard.size(), 3U);
     const std::vector<Heard> last(heard.end() - 2, heard.end());
-    const std::vector<Heard> expected{{with_picture(art::outside_house, outside_house_read), true}, {"3", false}};
+    const std::vector<Heard> expected{{with_picture(art::outside_house, read_aloud(home::outside_house)), true}, {"3", false}};
     EXPECT_EQ(last, expected);
 }
 

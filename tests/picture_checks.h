@@ -1,4 +1,5 @@
-// Checks shared by the picture tests: the counts and facts each picture's description fixes.
+// Checks shared by the picture tests: a picture's counts, its segments quoted by object, and where its objects
+// stand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/picture.h"
@@ -26,8 +29,20 @@ struct Facts {
     std::map<int, int> colour_counts;  // colour -> number of segments
 };
 
+// The segment of the picture's object, counting from 1 within the object; the test fails when there is none.
+inline const art::Segment& segment(const art::Picture& picture, std::string_view object, int number) {
+    static const art::Segment none{};
+    const std::span<const art::Segment> segments = art::segments_of(picture, object);
+    if (number < 1 || number > static_cast<int>(segments.size())) {
+        ADD_FAILURE() << picture.id << " has no segment " << number << " of " << object;
+        return none;
+    }
+    return segments[static_cast<std::size_t>(number - 1)];
+}
+
 struct QuotedSegment {
-    int number = 0;  // counting from 1
+    const char* object = "";
+    int number = 0;  // counting from 1 within the object
     art::Segment segment;
 };
 
@@ -64,23 +79,21 @@ inline void expect_facts(const art::Picture& picture, const Facts& facts) {
 inline void expect_quoted(const art::Picture& picture, const std::vector<QuotedSegment>& quoted) {
     SCOPED_TRACE(std::string(picture.id));
     for (const QuotedSegment& q : quoted) {
-        ASSERT_LE(q.number, static_cast<int>(picture.segments.size()));
-        const art::Segment& s = picture.segments[static_cast<std::size_t>(q.number - 1)];
-        EXPECT_EQ(s.x1, q.segment.x1) << "segment " << q.number;
-        EXPECT_EQ(s.y1, q.segment.y1) << "segment " << q.number;
-        EXPECT_EQ(s.x2, q.segment.x2) << "segment " << q.number;
-        EXPECT_EQ(s.y2, q.segment.y2) << "segment " << q.number;
-        EXPECT_EQ(s.colour, q.segment.colour) << "segment " << q.number;
-        EXPECT_EQ(s.kind, q.segment.kind) << "segment " << q.number;
+        SCOPED_TRACE(std::string(q.object) + " " + std::to_string(q.number));
+        const art::Segment& s = segment(picture, q.object, q.number);
+        EXPECT_EQ(s.x1, q.segment.x1);
+        EXPECT_EQ(s.y1, q.segment.y1);
+        EXPECT_EQ(s.x2, q.segment.x2);
+        EXPECT_EQ(s.y2, q.segment.y2);
+        EXPECT_EQ(s.colour, q.segment.colour);
+        EXPECT_EQ(s.kind, q.segment.kind);
     }
 }
 
-// The end points of segments first..last (counting from 1) span exactly this rectangle, or, for
-// an object whose extent the picture leaves open, lie within it; their colours are exactly these.
+// The end points of the object's segments span exactly this rectangle, or, for an object whose extent the picture
+// leaves open, lie within it; their colours are exactly these.
 struct ObjectPlace {
     const char* object = "";
-    int first = 0;
-    int last = 0;
     int left = 0;
     int top = 0;
     int right = 0;
@@ -89,22 +102,24 @@ struct ObjectPlace {
     bool exact = true;
 };
 
+// The picture's objects are exactly these, in this order, each standing where it says.
 inline void expect_objects(const art::Picture& picture, const std::vector<ObjectPlace>& places) {
     SCOPED_TRACE(std::string(picture.id));
-    int expected_first = 1;
+    std::vector<std::string_view> names;
+    for (const art::PictureObject& object : picture.objects) names.push_back(object.name);
+    std::vector<std::string_view> expected_names;
+    for (const ObjectPlace& place : places) expected_names.emplace_back(place.object);
+    EXPECT_EQ(names, expected_names);
     for (const ObjectPlace& place : places) {
         SCOPED_TRACE(place.object);
-        // Objects follow each other without a gap, so the order accounts for every segment.
-        EXPECT_EQ(place.first, expected_first);
-        expected_first = place.last + 1;
-        ASSERT_LE(place.last, static_cast<int>(picture.segments.size()));
+        const std::span<const art::Segment> segments = art::segments_of(picture, place.object);
+        ASSERT_FALSE(segments.empty());
         int left = 10000;
         int top = 10000;
         int right = -10000;
         int bottom = -10000;
         std::set<int> colours;
-        for (int n = place.first; n <= place.last; ++n) {
-            const art::Segment& s = picture.segments[static_cast<std::size_t>(n - 1)];
+        for (const art::Segment& s : segments) {
             left = std::min({left, int{s.x1}, int{s.x2}});
             right = std::max({right, int{s.x1}, int{s.x2}});
             top = std::min({top, int{s.y1}, int{s.y2}});
@@ -124,7 +139,6 @@ inline void expect_objects(const art::Picture& picture, const std::vector<Object
         }
         EXPECT_EQ(colours, place.colours);
     }
-    EXPECT_EQ(expected_first, static_cast<int>(picture.segments.size()) + 1);
 }
 
 inline constexpr int scene_width_px = 640;

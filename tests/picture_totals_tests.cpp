@@ -1,5 +1,11 @@
-// All fourteen pictures together: the totals of segments, kinds, points, erasing strokes and off-screen ends.
+// The game's pictures together: how many there are, and the totals of their segments, kinds, points, erasing
+// strokes and off-screen ends, all read from the list of pictures.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "art/picture_tables.h"
 
@@ -7,7 +13,7 @@ namespace {
 
 bool off_screen(int x, int y) { return x < 0 || x > 639 || y < 0 || y > 349; }
 
-TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
+TEST(PictureTotals, TheGamesPicturesHoldItsTotals) {
     int segments = 0;
     int lines = 0;
     int boxes = 0;
@@ -16,6 +22,7 @@ TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
     int erasing = 0;
     int with_an_end_off_screen = 0;
     for (const art::Picture* picture : art::all_pictures()) {
+        // A picture is 43 to 199 segments.
         EXPECT_GE(picture->segments.size(), 43U) << picture->id;
         EXPECT_LE(picture->segments.size(), 199U) << picture->id;
         for (const art::Segment& s : picture->segments) {
@@ -31,6 +38,7 @@ TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
             EXPECT_LE(s.colour, 15) << picture->id;
         }
     }
+    EXPECT_EQ(art::all_pictures().size(), 14U);
     EXPECT_EQ(segments, 1163);
     EXPECT_EQ(lines, 1151);
     EXPECT_EQ(boxes, 2);
@@ -41,10 +49,34 @@ TEST(PictureTotals, TheFourteenPicturesHoldTheirTotals) {
 }
 
 TEST(PictureTotals, ThePicturesComeInTheirDumpOrder) {
-    const char* order[] = {"portal",       "outside_house", "inside_house", "road",       "outside_tower",
-                           "inside_tower", "inside_cave",   "world_select", "tecknikus",  "euraria",
-                           "euraria_cave", "demror",        "finale",       "credits_art"};
-    for (std::size_t i = 0; i < art::all_pictures().size(); ++i) EXPECT_EQ(art::all_pictures()[i]->id, order[i]);
+    std::vector<std::string_view> ids;
+    for (const art::Picture* picture : art::all_pictures()) ids.push_back(picture->id);
+    const std::vector<std::string_view> order = {"portal",        "outside_house", "inside_house", "road",
+                                                 "outside_tower", "inside_tower",  "inside_cave",  "world_select",
+                                                 "tecknikus",     "euraria",       "euraria_cave", "demror",
+                                                 "finale",        "credits_art"};
+    EXPECT_EQ(ids, order);
+}
+
+// A picture's objects are named spans of its segments that follow each other in drawing order, so that every
+// segment belongs to exactly one object and a test can find each object by its name.
+TEST(PictureObjects, EachPictureIsItsNamedObjectsOneAfterAnotherCoveringEverySegmentOnce) {
+    for (const art::Picture* picture : art::all_pictures()) {
+        SCOPED_TRACE(std::string(picture->id));
+        ASSERT_FALSE(picture->objects.empty());
+        std::size_t next = 0;
+        std::set<std::string_view> names;
+        for (const art::PictureObject& object : picture->objects) {
+            EXPECT_EQ(object.first, next) << object.name;
+            EXPECT_GT(object.count, 0U) << object.name;
+            EXPECT_FALSE(object.name.empty());
+            EXPECT_TRUE(names.insert(object.name).second) << object.name << " named twice";
+            EXPECT_EQ(art::segments_of(*picture, object.name).data(), picture->segments.data() + object.first);
+            next = object.first + object.count;
+        }
+        EXPECT_EQ(next, picture->segments.size());
+    }
+    EXPECT_TRUE(art::segments_of(art::portal, "no such object").empty());
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ std::uint8_t bevelled_colour(int x, int y) {
     return colour;
 }
 
-TEST(EndingPictures, CountsKindsColoursAndSinglePointsAreThoseOfTheDescription) {
+TEST(EndingPictures, EachPictureHoldsItsCountsOfSegmentsKindsColoursAndPoints) {
     picture_checks::expect_facts(art::demror, {53, 53, 0, 0, 0, {{1, 20}, {4, 9}, {8, 19}, {14, 5}}});
     picture_checks::expect_facts(art::finale,
                                  {76, 76, 0, 0, 2, {{1, 11}, {3, 17}, {7, 10}, {8, 22}, {9, 1}, {14, 15}}});
@@ -95,68 +95,69 @@ TEST(EndingPictures, QuotedSegmentsStandAtTheirPlacesAndDirections) {
     using art::filled_box;
     using art::line;
     picture_checks::expect_quoted(art::demror, {
-                                                   {1, {255, 346, 472, 269, art::dark_grey, line}},
-                                                   {4, {311, 122, 514, 122, art::blue, line}},
-                                                   {20, {80, 346, -11, 346, art::dark_grey, line}},
-                                                   {28, {213, 220, 213, 241, art::red, line}},
-                                                   {36, {213, 241, 220, 234, art::yellow, line}},
-                                                   {41, {213, 241, 213, 234, art::red, line}},
+                                                   {"ground", 1, {255, 346, 472, 269, art::dark_grey, line}},
+                                                   {"big comb", 1, {311, 122, 514, 122, art::blue, line}},
+                                                   {"cave", 7, {80, 346, -11, 346, art::dark_grey, line}},
+                                                   {"light", 1, {213, 220, 213, 241, art::red, line}},
+                                                   {"light", 9, {213, 241, 220, 234, art::yellow, line}},
+                                                   {"light", 14, {213, 241, 213, 234, art::red, line}},
                                                });
-    picture_checks::expect_quoted(art::finale, {
-                                                   {1, {640, 346, 388, 192, art::dark_grey, line}},
-                                                   {8, {3, 3, 640, 3, art::dark_grey, line}},
-                                                   {10, {640, 3, 640, 346, art::dark_grey, line}},
-                                                   {13, {17, 17, 227, 115, art::blue, line}},
-                                                   {62, {304, 136, 304, 136, art::yellow, line}},
-                                                   {63, {290, 136, 297, 143, art::yellow, line}},
-                                               });
+    picture_checks::expect_quoted(
+        art::finale, {
+                         {"lower-right corner edge", 1, {640, 346, 388, 192, art::dark_grey, line}},
+                         {"frame's top", 1, {3, 3, 640, 3, art::dark_grey, line}},
+                         {"frame's right, bottom and left sides", 1, {640, 3, 640, 346, art::dark_grey, line}},
+                         {"blue lines", 1, {17, 17, 227, 115, art::blue, line}},
+                         {"superpowerball", 1, {304, 136, 304, 136, art::yellow, line}},
+                         {"superpowerball", 2, {290, 136, 297, 143, art::yellow, line}},
+                     });
     picture_checks::expect_quoted(art::credits_art, {
-                                                        {1, {17, 241, 619, 346, art::blue, filled_box}},
-                                                        {2, {605, 339, 31, 248, art::light_blue, filled_box}},
-                                                        {3, {31, 248, 17, 241, art::light_blue, line}},
-                                                        {11, {38, 255, 598, 332, art::cyan, filled_box}},
-                                                        {47, {66, 283, 570, 304, art::yellow, filled_box}},
-                                                        {59, {563, 297, 73, 290, art::light_red, filled_box}},
+                                                        {"ring 1", 1, {17, 241, 619, 346, art::blue, filled_box}},
+                                                        {"ring 2", 1, {605, 339, 31, 248, art::light_blue, filled_box}},
+                                                        {"ring 2", 2, {31, 248, 17, 241, art::light_blue, line}},
+                                                        {"ring 3", 1, {38, 255, 598, 332, art::cyan, filled_box}},
+                                                        {"ring 7", 1, {66, 283, 570, 304, art::yellow, filled_box}},
+                                                        {"ring 8", 1, {563, 297, 73, 290, art::light_red, filled_box}},
                                                     });
 }
 
 TEST(EndingPictures, DemrorObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::demror, {
-                                    {"ground", 1, 2, 255, 269, 633, 346, {8}},
-                                    {"big stem", 3, 3, 409, 122, 409, 241, {8}},
-                                    {"big comb", 4, 13, 311, 38, 514, 122, {1}},
-                                    {"cave", 14, 23, -11, 164, 332, 346, {8}},
-                                    {"lamp", 24, 27, 206, 241, 220, 262, {8}},
-                                    {"light", 28, 41, 199, 213, 227, 241, {4, 14}},
-                                    {"middle stem and comb", 42, 48, 514, 136, 598, 255, {8, 1}},
-                                    {"small stem and comb", 49, 53, 458, 157, 486, 206, {8, 1}},
+                                    {"ground", 255, 269, 633, 346, {8}},
+                                    {"big stem", 409, 122, 409, 241, {8}},
+                                    {"big comb", 311, 38, 514, 122, {1}},
+                                    {"cave", -11, 164, 332, 346, {8}},
+                                    {"lamp", 206, 241, 220, 262, {8}},
+                                    {"light", 199, 213, 227, 241, {4, 14}},
+                                    {"middle stem and comb", 514, 136, 598, 255, {8, 1}},
+                                    {"small stem and comb", 458, 157, 486, 206, {8, 1}},
                                 });
 }
 
 TEST(EndingPictures, FinaleObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::finale, {
-                                    {"lower-right corner edge", 1, 1, 388, 192, 640, 346, {8}},
-                                    {"back wall", 2, 5, 241, 115, 388, 192, {1}},
-                                    {"lower-left and upper-left corner edges", 6, 7, -4, 3, 241, 353, {8}},
-                                    {"frame's top", 8, 8, 3, 3, 640, 3, {8}},
-                                    {"upper-right corner edge", 9, 9, 388, 3, 640, 115, {8}},
-                                    {"frame's right, bottom and left sides", 10, 12, 3, 3, 640, 346, {8}},
-                                    {"blue lines", 13, 17, 10, 17, 633, 332, {1}},
-                                    {"plinth", 18, 41, 262, 192, 367, 269, {7, 8}},
-                                    {"holder", 42, 61, 269, 136, 353, 241, {3, 1, 9}},
-                                    {"superpowerball", 62, 76, 290, 108, 332, 150, {14}},
+                                    {"lower-right corner edge", 388, 192, 640, 346, {8}},
+                                    {"back wall", 241, 115, 388, 192, {1}},
+                                    {"lower-left and upper-left corner edges", -4, 3, 241, 353, {8}},
+                                    {"frame's top", 3, 3, 640, 3, {8}},
+                                    {"upper-right corner edge", 388, 3, 640, 115, {8}},
+                                    {"frame's right, bottom and left sides", 3, 3, 640, 346, {8}},
+                                    {"blue lines", 10, 17, 633, 332, {1}},
+                                    {"plinth", 262, 192, 367, 269, {7, 8}},
+                                    {"holder", 269, 136, 353, 241, {3, 1, 9}},
+                                    {"superpowerball", 290, 108, 332, 150, {14}},
                                 });
 }
 
 TEST(EndingPictures, CreditsRingsEachFillThenBorderTheRingBeforeInTheirColour) {
-    // Ring k's group starts with its fill; the groups of rings 7 and 8 carry their extra strokes.
-    constexpr std::array<int, 9> group_first{1, 2, 11, 20, 29, 38, 47, 59, 69};
-    const auto& segments = art::credits_art.segments;
-    ASSERT_EQ(segments.size(), std::size_t{68});
+    // Ring k is an object that starts with its fill; the objects of rings 7 and 8 carry their extra strokes.
+    ASSERT_EQ(art::credits_art.objects.size(), rings.size());
     for (std::size_t k = 0; k < rings.size(); ++k) {
         SCOPED_TRACE("ring " + std::to_string(k + 1));
         const Ring& ring = rings[k];
-        const Segment& fill = segments[static_cast<std::size_t>(group_first[k] - 1)];
+        const std::span<const Segment> group = art::segments_of(art::credits_art, "ring " + std::to_string(k + 1));
+        ASSERT_FALSE(group.empty());
+        const Segment& fill = group.front();
         EXPECT_EQ(fill.kind, art::filled_box);
         EXPECT_EQ(std::min(fill.x1, fill.x2), ring.left);
         EXPECT_EQ(std::max(fill.x1, fill.x2), ring.right);
@@ -167,8 +168,8 @@ TEST(EndingPictures, CreditsRingsEachFillThenBorderTheRingBeforeInTheirColour) {
         // them the four diagonals that join their corners.
         const Ring& outer = rings[k - 1];
         int diagonals = 0;
-        for (int n = group_first[k] + 1; n < group_first[k + 1]; ++n) {
-            const Segment& s = segments[static_cast<std::size_t>(n - 1)];
+        for (std::size_t n = 1; n < group.size(); ++n) {
+            const Segment& s = group[n];
             EXPECT_EQ(s.kind, art::line) << "segment " << n;
             EXPECT_EQ(s.colour, ring.colour) << "segment " << n;
             for (int x : {int{s.x1}, int{s.x2}}) EXPECT_TRUE(x >= outer.left && x <= outer.right) << n;

@@ -25,9 +25,7 @@ using picture_checks::rectangle_is_blank;
 constexpr int screen_width_px = 640;
 constexpr int screen_height_px = 350;
 
-const Segment& segment(const art::Picture& picture, int number) {
-    return picture.segments[static_cast<std::size_t>(number - 1)];
-}
+using picture_checks::segment;
 
 // Segment b lies on the same two end points as segment a, in either order; reversed says which.
 bool same_ends(const Segment& a, const Segment& b, bool& reversed) {
@@ -46,7 +44,7 @@ int count_colour(int left, int top, int right, int bottom, std::uint8_t colour) 
     return count;
 }
 
-TEST(HomePictures, SegmentCountsKindsColoursAndSinglePointsAreFixed) {
+TEST(HomePictures, EachPictureHoldsItsCountsOfSegmentsKindsColoursAndPoints) {
     picture_checks::expect_facts(
         art::portal,
         {96,
@@ -77,80 +75,86 @@ TEST(HomePictures, FixedSegmentsStandAtTheirPlacesAndDirections) {
     using art::filled_box;
     using art::line;
     picture_checks::expect_quoted(art::portal, {
-                                                   {1, {178, 283, 465, 283, art::green, line}},
-                                                   {5, {395, 199, 465, 283, art::green, line}},
-                                                   {20, {395, 199, 465, 283, art::black, line}},
-                                                   {22, {479, 283, 395, 199, art::green, line}},
-                                                   {25, {332, 73, 325, 45, art::cyan, filled_box}},
-                                                   {26, {304, 45, 353, 45, art::green, filled_box}},
+                                                   {"platform", 1, {178, 283, 465, 283, art::green, line}},
+                                                   {"platform", 5, {395, 199, 465, 283, art::green, line}},
+                                                   {"platform widened", 1, {395, 199, 465, 283, art::black, line}},
+                                                   {"platform widened", 3, {479, 283, 395, 199, art::green, line}},
+                                                   {"post and bar", 1, {332, 73, 325, 45, art::cyan, filled_box}},
+                                                   {"post and bar", 2, {304, 45, 353, 45, art::green, filled_box}},
                                                });
-    picture_checks::expect_quoted(art::outside_house, {
-                                                          {1, {59, 332, 248, 220, art::green, line}},
-                                                          {7, {339, 220, 388, 143, art::dark_grey, art::box}},
-                                                          {8, {437, 143, 486, 185, art::dark_grey, art::box}},
-                                                          {27, {591, 10, 591, 52, art::black, line}},
-                                                          {83, {73, 241, 73, 164, art::black, line}},
-                                                          {135, {192, 164, 185, 164, art::blue, line}},
-                                                      });
-    picture_checks::expect_quoted(art::inside_house, {
-                                                         {1, {10, 346, 10, 3, art::brown, line}},
-                                                         {6, {199, 255, 409, 255, art::brown, line}},
-                                                         {20, {283, 213, 346, 213, art::light_grey, line}},
-                                                         {36, {430, 234, 430, 255, art::black, line}},
-                                                         {37, {416, 241, 444, 255, art::blue, line}},
-                                                         {52, {227, 304, 241, 304, art::green, line}},
-                                                     });
+    picture_checks::expect_quoted(art::outside_house,
+                                  {
+                                      {"lawn", 1, {59, 332, 248, 220, art::green, line}},
+                                      {"door", 1, {339, 220, 388, 143, art::dark_grey, art::box}},
+                                      {"front window", 1, {437, 143, 486, 185, art::dark_grey, art::box}},
+                                      {"cut of the side wall's edge", 1, {591, 10, 591, 52, art::black, line}},
+                                      {"trunk rework", 1, {73, 241, 73, 164, art::black, line}},
+                                      {"grating, bar and points", 22, {192, 164, 185, 164, art::blue, line}},
+                                  });
+    picture_checks::expect_quoted(art::inside_house,
+                                  {
+                                      {"frame", 1, {10, 346, 10, 3, art::brown, line}},
+                                      {"back wall and room edges", 2, {199, 255, 409, 255, art::brown, line}},
+                                      {"window", 1, {283, 213, 346, 213, art::light_grey, line}},
+                                      {"cut of the back wall's edge", 1, {430, 234, 430, 255, art::black, line}},
+                                      {"thing on the table", 1, {416, 241, 444, 255, art::blue, line}},
+                                      {"paper", 5, {227, 304, 241, 304, art::green, line}},
+                                  });
     picture_checks::expect_quoted(art::road, {
-                                                 {1, {59, 346, 283, 115, art::green, line}},
-                                                 {2, {283, 115, 3, 115, art::light_grey, line}},
-                                                 {16, {283, 115, 297, 101, art::green, line}},
-                                                 {62, {556, 318, 556, 318, art::brown, line}},
-                                                 {74, {129, 87, 213, 87, art::brown, line}},
-                                                 {87, {52, 66, 52, 31, art::blue, line}},
+                                                 {"left outer edge", 1, {59, 346, 283, 115, art::green, line}},
+                                                 {"horizon", 1, {283, 115, 3, 115, art::light_grey, line}},
+                                                 {"path", 1, {283, 115, 297, 101, art::green, line}},
+                                                 {"point", 1, {556, 318, 556, 318, art::brown, line}},
+                                                 {"bridge", 1, {129, 87, 213, 87, art::brown, line}},
+                                                 {"wizard's tower", 1, {52, 66, 52, 31, art::blue, line}},
                                              });
 }
 
 TEST(HomePictures, PortalObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::portal, {
-                                    {"platform", 1, 5, 157, 199, 465, 283, {2}},
-                                    {"doorway", 6, 17, 262, 73, 395, 199, {7, 8}},
-                                    {"light-green strokes", 18, 19, 178, 199, 479, 283, {10}, false},
-                                    {"platform widened", 20, 24, 388, 199, 479, 283, {0, 2, 10}},
-                                    {"post and bar", 25, 26, 304, 45, 353, 73, {3, 2}},
-                                    {"green rays", 27, 29, 304, 24, 353, 59, {2}, false},
-                                    {"yellow star", 30, 38, 304, 24, 353, 59, {14}},
-                                    {"sparkles", 39, 55, 283, 94, 374, 192, {15}},
-                                    {"feet and shafts", 56, 71, 115, 192, 528, 283, {3}},
-                                    {"blue lines", 72, 76, 129, 199, 514, 276, {1}},
-                                    {"lamps", 77, 90, 115, 143, 528, 192, {9}},
-                                    {"highlights", 91, 96, 122, 150, 493, 185, {11}},
+                                    {"platform", 157, 199, 465, 283, {2}},
+                                    {"doorway", 262, 73, 395, 199, {7, 8}},
+                                    {"light-green strokes", 178, 199, 479, 283, {10}, false},
+                                    {"platform widened", 388, 199, 479, 283, {0, 2, 10}},
+                                    {"post and bar", 304, 45, 353, 73, {3, 2}},
+                                    {"green rays", 304, 24, 353, 59, {2}, false},
+                                    {"yellow star", 304, 24, 353, 59, {14}},
+                                    {"sparkles", 283, 94, 374, 192, {15}},
+                                    {"feet and shafts", 115, 192, 528, 283, {3}},
+                                    {"blue lines", 129, 199, 514, 276, {1}},
+                                    {"lamps", 115, 143, 528, 192, {9}},
+                                    {"highlights", 122, 150, 493, 185, {11}},
                                 });
 }
 
 TEST(HomePictures, PortalRecolouringDrawsOverTheSameEndPoints) {
     bool reversed = false;
     // The first right side and the first right-hand stroke are each erased by a colour-0 copy.
-    EXPECT_TRUE(same_ends(segment(art::portal, 5), segment(art::portal, 20), reversed));
-    EXPECT_TRUE(same_ends(segment(art::portal, 19), segment(art::portal, 23), reversed));
-    EXPECT_EQ(segment(art::portal, 23).colour, art::black);
+    EXPECT_TRUE(same_ends(segment(art::portal, "platform", 5), segment(art::portal, "platform widened", 1), reversed));
+    EXPECT_TRUE(same_ends(segment(art::portal, "light-green strokes", 2), segment(art::portal, "platform widened", 4),
+                          reversed));
+    EXPECT_EQ(segment(art::portal, "platform widened", 4).colour, art::black);
     // The yellow star is drawn over the bar and the three green rays, three of the four reversed.
+    std::vector<Segment> under{segment(art::portal, "post and bar", 2)};
+    for (const Segment& s : art::segments_of(art::portal, "green rays")) under.push_back(s);
+    EXPECT_EQ(under.size(), 4U);
     int reversed_count = 0;
-    for (int under = 26; under <= 29; ++under) {
+    for (const Segment& u : under) {
         bool found = false;
-        for (int over = 30; over <= 38; ++over) {
-            if (same_ends(segment(art::portal, under), segment(art::portal, over), reversed)) {
+        for (const Segment& over : art::segments_of(art::portal, "yellow star")) {
+            if (same_ends(u, over, reversed)) {
                 found = true;
                 reversed_count += reversed ? 1 : 0;
             }
         }
-        EXPECT_TRUE(found) << "segment " << under;
+        EXPECT_TRUE(found) << u.x1 << "," << u.y1 << " " << u.x2 << "," << u.y2;
     }
     EXPECT_EQ(reversed_count, 3);
 }
 
 TEST(HomePictures, PortalErasedStrokesLeaveNoTraceAndTheirReplacementsShow) {
     expect_pixels(art::portal, {
-                                   {465, 283, art::green, "blacked by segment 20, drawn again by segment 21"},
+                                   {465, 283, art::green, "blacked and drawn again as the platform is widened"},
                                    {479, 283, art::cyan, "the right pillar's foot is drawn after the new corner"},
                                    {472, 283, art::green, "the bottom edge drawn on to x = 479"},
                                    {412, 219, art::black, "the first right side"},
@@ -195,41 +199,41 @@ TEST(HomePictures, PortalLeavesTheTitleRowsAndTheMessageCellsBlank) {
 
 TEST(HomePictures, OutsideHouseObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::outside_house, {
-                                           {"lawn", 1, 6, 59, 220, 633, 332, {2, 10}},
-                                           {"door", 7, 7, 339, 143, 388, 220, {8}},
-                                           {"front window", 8, 8, 437, 143, 486, 185, {8}},
-                                           {"door handle", 9, 9, 346, 178, 353, 185, {7}},
-                                           {"window bars", 10, 12, 437, 143, 486, 185, {7}},
-                                           {"front wall", 13, 16, 283, 94, 500, 220, {8}},
-                                           {"side wall", 17, 21, 500, 24, 591, 220, {8}},
-                                           {"stub", 22, 22, 283, 94, 290, 94, {8}},
-                                           {"roof", 23, 26, 283, 10, 591, 94, {8}},
-                                           {"cut of the side wall's edge", 27, 27, 591, 10, 591, 52, {0}},
-                                           {"roof highlights", 28, 30, 304, 17, 528, 87, {7}},
-                                           {"side window", 31, 42, 514, 80, 570, 150, {7, 0}},
-                                           {"side-wall highlight", 43, 44, 514, 66, 584, 199, {7}},
-                                           {"tree stand", 45, 49, 45, 255, 122, 269, {6}},
-                                           {"trunk", 50, 52, 73, 136, 101, 255, {6}},
-                                           {"branches", 53, 75, 24, 73, 136, 164, {6}},
-                                           {"seven green strokes", 76, 82, 24, 73, 143, 178, {2}, false},
-                                           {"trunk rework", 83, 91, 73, 164, 101, 255, {0, 6}},
-                                           {"two green strokes", 92, 93, 24, 73, 143, 178, {2}, false},
-                                           {"light-green strokes", 94, 100, 24, 73, 143, 178, {10}, false},
-                                           {"well", 101, 113, 171, 157, 241, 199, {7, 8}},
-                                           {"grating, bar and points", 114, 135, 178, 157, 234, 192, {1}},
+                                           {"lawn", 59, 220, 633, 332, {2, 10}},
+                                           {"door", 339, 143, 388, 220, {8}},
+                                           {"front window", 437, 143, 486, 185, {8}},
+                                           {"door handle", 346, 178, 353, 185, {7}},
+                                           {"window bars", 437, 143, 486, 185, {7}},
+                                           {"front wall", 283, 94, 500, 220, {8}},
+                                           {"side wall", 500, 24, 591, 220, {8}},
+                                           {"stub", 283, 94, 290, 94, {8}},
+                                           {"roof", 283, 10, 591, 94, {8}},
+                                           {"cut of the side wall's edge", 591, 10, 591, 52, {0}},
+                                           {"roof highlights", 304, 17, 528, 87, {7}},
+                                           {"side window", 514, 80, 570, 150, {7, 0}},
+                                           {"side-wall highlight", 514, 66, 584, 199, {7}},
+                                           {"tree stand", 45, 255, 122, 269, {6}},
+                                           {"trunk", 73, 136, 101, 255, {6}},
+                                           {"branches", 24, 73, 136, 164, {6}},
+                                           {"seven green strokes", 24, 73, 143, 178, {2}, false},
+                                           {"trunk rework", 73, 164, 101, 255, {0, 6}},
+                                           {"two green strokes", 24, 73, 143, 178, {2}, false},
+                                           {"light-green strokes", 24, 73, 143, 178, {10}, false},
+                                           {"well", 171, 157, 241, 199, {7, 8}},
+                                           {"grating, bar and points", 178, 157, 234, 192, {1}},
                                        });
     // Together the foliage strokes span the crown.
     int left = screen_width_px;
     int top = screen_height_px;
     int right = -1;
     int bottom = -1;
-    for (int n = 76; n <= 100; ++n) {
-        if (n >= 83 && n <= 91) continue;
-        const Segment& s = segment(art::outside_house, n);
-        left = std::min({left, int{s.x1}, int{s.x2}});
-        right = std::max({right, int{s.x1}, int{s.x2}});
-        top = std::min({top, int{s.y1}, int{s.y2}});
-        bottom = std::max({bottom, int{s.y1}, int{s.y2}});
+    for (const char* strokes : {"seven green strokes", "two green strokes", "light-green strokes"}) {
+        for (const Segment& s : art::segments_of(art::outside_house, strokes)) {
+            left = std::min({left, int{s.x1}, int{s.x2}});
+            right = std::max({right, int{s.x1}, int{s.x2}});
+            top = std::min({top, int{s.y1}, int{s.y2}});
+            bottom = std::max({bottom, int{s.y1}, int{s.y2}});
+        }
     }
     EXPECT_EQ(left, 24);
     EXPECT_EQ(right, 143);
@@ -274,23 +278,22 @@ TEST(HomePictures, OutsideHouseLeavesTheMenuAndMessageCellsBlank) {
 
 TEST(HomePictures, InsideHouseObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::inside_house, {
-                                          {"frame", 1, 4, 10, 3, 633, 346, {6}},
-                                          {"back wall and room edges", 5, 13, 10, 3, 633, 346, {6}},
-                                          {"door and handle", 14, 19, 80, 199, 122, 311, {7}},
-                                          {"window", 20, 25, 283, 164, 346, 213, {7}},
-                                          {"table", 26, 35, 388, 234, 500, 290, {3}},
-                                          {"cut of the back wall's edge", 36, 36, 430, 234, 430, 255, {0}},
-                                          {"thing on the table", 37, 37, 416, 241, 444, 255, {1}},
-                                          {"painting", 38, 47, 150, 199, 185, 234, {2, 14, 3}},
-                                          {"paper", 48, 52, 206, 297, 255, 311, {3, 2}},
+                                          {"frame", 10, 3, 633, 346, {6}},
+                                          {"back wall and room edges", 10, 3, 633, 346, {6}},
+                                          {"door and handle", 80, 199, 122, 311, {7}},
+                                          {"window", 283, 164, 346, 213, {7}},
+                                          {"table", 388, 234, 500, 290, {3}},
+                                          {"cut of the back wall's edge", 430, 234, 430, 255, {0}},
+                                          {"thing on the table", 416, 241, 444, 255, {1}},
+                                          {"painting", 150, 199, 185, 234, {2, 14, 3}},
+                                          {"paper", 206, 297, 255, 311, {3, 2}},
                                       });
     // The back wall's own lines span exactly its rectangle.
     int left = screen_width_px;
     int top = screen_height_px;
     int right = -1;
     int bottom = -1;
-    for (int n = 5; n <= 13; ++n) {
-        const Segment& s = segment(art::inside_house, n);
+    for (const Segment& s : art::segments_of(art::inside_house, "back wall and room edges")) {
         for (const auto& [x, y] : {std::pair<int, int>{s.x1, s.y1}, std::pair<int, int>{s.x2, s.y2}}) {
             if (x == 10 || x == 633) continue;  // the room edges' frame ends
             left = std::min(left, x);
@@ -323,22 +326,22 @@ TEST(HomePictures, InsideHouseTableHidesTheBackWallsEdge) {
 
 TEST(HomePictures, RoadObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::road, {
-                                  {"left outer edge", 1, 1, 59, 115, 283, 346, {2}},
-                                  {"horizon", 2, 3, 3, 115, 633, 115, {7}},
-                                  {"right outer edge", 4, 4, 283, 115, 472, 346, {2}},
-                                  {"right inner edge", 5, 5, 283, 129, 451, 346, {10}},
-                                  {"back ridge line", 6, 15, 185, 24, 633, 115, {8}},
-                                  {"path", 16, 19, 283, 59, 304, 115, {2}},
-                                  {"front ridge line", 20, 30, 206, 31, 633, 108, {7}},
-                                  {"left inner edge", 31, 31, 80, 129, 283, 346, {10}},
-                                  {"rock", 32, 44, 38, 143, 164, 199, {7, 8}},
-                                  {"stub and centre line", 45, 46, 276, 115, 283, 346, {8, 2}},
-                                  {"trees", 47, 61, 479, 150, 528, 206, {6, 2}},
-                                  {"point", 62, 62, 556, 318, 556, 318, {6}},
-                                  {"mound", 63, 65, 514, 94, 549, 115, {8}},
-                                  {"left mountain", 66, 73, 3, 45, 143, 115, {8, 7}},
-                                  {"bridge", 74, 86, 122, 80, 227, 87, {6}},
-                                  {"wizard's tower", 87, 107, 45, 3, 73, 66, {1, 9, 3}},
+                                  {"left outer edge", 59, 115, 283, 346, {2}},
+                                  {"horizon", 3, 115, 633, 115, {7}},
+                                  {"right outer edge", 283, 115, 472, 346, {2}},
+                                  {"right inner edge", 283, 129, 451, 346, {10}},
+                                  {"back ridge line", 185, 24, 633, 115, {8}},
+                                  {"path", 283, 59, 304, 115, {2}},
+                                  {"front ridge line", 206, 31, 633, 108, {7}},
+                                  {"left inner edge", 80, 129, 283, 346, {10}},
+                                  {"rock", 38, 143, 164, 199, {7, 8}},
+                                  {"stub and centre line", 276, 115, 283, 346, {8, 2}},
+                                  {"trees", 479, 150, 528, 206, {6, 2}},
+                                  {"point", 556, 318, 556, 318, {6}},
+                                  {"mound", 514, 94, 549, 115, {8}},
+                                  {"left mountain", 3, 45, 143, 115, {8, 7}},
+                                  {"bridge", 122, 80, 227, 87, {6}},
+                                  {"wizard's tower", 45, 3, 73, 66, {1, 9, 3}},
                               });
 }
 

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <set>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/picture_tables.h"
@@ -21,11 +24,7 @@ using picture_checks::pixel;
 constexpr int scene_width = 640;
 constexpr int scene_height = 350;
 
-const Segment& segment(const art::Picture& picture, int number) {
-    return picture.segments[static_cast<std::size_t>(number - 1)];
-}
-
-TEST(TowerPictures, CountsKindsColoursAndPointsAreThoseOfEachPicture) {
+TEST(TowerPictures, EachPictureHoldsItsCountsOfSegmentsKindsColoursAndPoints) {
     const struct {
         const art::Picture& picture;
         Facts facts;
@@ -40,79 +39,116 @@ TEST(TowerPictures, CountsKindsColoursAndPointsAreThoseOfEachPicture) {
 
 TEST(TowerPictures, QuotedSegmentsStandAtTheirPlaceAndDirection) {
     using art::line;
-    picture_checks::expect_quoted(art::outside_tower, {
-                                                          {1, {171, 346, 458, 346, art::light_grey, line}},
-                                                          {4, {45, 276, 45, -4, art::dark_grey, line}},
-                                                          {18, {255, 346, 255, 220, art::brown, line}},
-                                                          {41, {73, 234, 66, 227, art::light_green, line}},
-                                                          {73, {213, 206, 416, 206, art::red, line}},
-                                                      });
-    picture_checks::expect_quoted(art::inside_tower, {
-                                                         {1, {3, 220, 185, 101, art::light_grey, line}},
-                                                         {6, {626, 227, 626, -4, art::dark_grey, line}},
-                                                         {11, {3, 346, 3, 353, art::dark_grey, line}},
-                                                         {12, {227, 136, 227, 94, art::cyan, line}},
-                                                         {33, {388, 171, 486, 171, art::brown, line}},
-                                                         {44, {59, 87, 59, 108, art::light_blue, line}},
-                                                     });
-    picture_checks::expect_quoted(art::inside_cave, {
-                                                        {1, {262, 220, 262, 171, art::dark_grey, line}},
-                                                        {10, {353, 220, 626, 346, art::dark_grey, line}},
-                                                        {13, {262, 220, 297, 185, art::light_grey, line}},
-                                                        {26, {136, 283, 136, 150, art::dark_grey, line}},
-                                                        {36, {171, 178, 220, 185, art::dark_grey, line}},
-                                                        {43, {199, 206, 199, 206, art::light_blue, line}},
-                                                    });
-    picture_checks::expect_quoted(art::world_select, {
-                                                         {1, {38, 31, 38, 171, art::light_grey, line}},
-                                                         {50, {269, 353, 101, 353, art::dark_grey, line}},
-                                                         {53, {297, 66, 297, 101, art::blue, line}},
-                                                         {57, {297, 115, 304, 108, art::green, line}},
-                                                         {65, {332, 150, 346, 157, art::cyan, line}},
-                                                         {73, {290, 164, 276, 178, art::red, line}},
-                                                     });
+    picture_checks::expect_quoted(art::outside_tower,
+                                  {
+                                      {"walls", 1, {171, 346, 458, 346, art::light_grey, line}},
+                                      {"walls", 4, {45, 276, 45, -4, art::dark_grey, line}},
+                                      {"door", 1, {255, 346, 255, 220, art::brown, line}},
+                                      {"left marble", 1, {73, 234, 66, 227, art::light_green, line}},
+                                      {"lintel", 1, {213, 206, 416, 206, art::red, line}},
+                                  });
+    picture_checks::expect_quoted(art::inside_tower,
+                                  {
+                                      {"room", 1, {3, 220, 185, 101, art::light_grey, line}},
+                                      {"room", 6, {626, 227, 626, -4, art::dark_grey, line}},
+                                      {"room", 11, {3, 346, 3, 353, art::dark_grey, line}},
+                                      {"table", 1, {227, 136, 227, 94, art::cyan, line}},
+                                      {"trapdoor", 1, {388, 171, 486, 171, art::brown, line}},
+                                      {"window in the left wall", 1, {59, 87, 59, 108, art::light_blue, line}},
+                                  });
+    picture_checks::expect_quoted(art::inside_cave,
+                                  {
+                                      {"far opening", 1, {262, 220, 262, 171, art::dark_grey, line}},
+                                      {"floor edges", 1, {353, 220, 626, 346, art::dark_grey, line}},
+                                      {"light in the opening", 2, {262, 220, 297, 185, art::light_grey, line}},
+                                      {"inner rib", 1, {136, 283, 136, 150, art::dark_grey, line}},
+                                      {"panel on the left wall", 1, {171, 178, 220, 185, art::dark_grey, line}},
+                                      {"blue lines", 4, {199, 206, 199, 206, art::light_blue, line}},
+                                  });
+    picture_checks::expect_quoted(
+        art::world_select, {
+                               {"frame of the top-left panel", 1, {38, 31, 38, 171, art::light_grey, line}},
+                               {"frame of the bottom-left panel", 11, {269, 353, 101, 353, art::dark_grey, line}},
+                               {"digit 1", 1, {297, 66, 297, 101, art::blue, line}},
+                               {"digit 2", 1, {297, 115, 304, 108, art::green, line}},
+                               {"digit 3", 1, {332, 150, 346, 157, art::cyan, line}},
+                               {"digit 4", 1, {290, 164, 276, 178, art::red, line}},
+                           });
 }
 
-// Each run of segments belongs to one object, and an object draws only in its own colours.
+// Each object draws only in its own colours (an object of two colours, in each of its runs of segments).
 TEST(TowerPictures, ObjectsComeInTheirOrderInTheirOwnColours) {
     using C = std::set<int>;
     const struct {
         const art::Picture& picture;
-        int first;
-        int last;
+        const char* object;
         C colours;
+        int first = 1;  // counting from 1 within the object
+        int last = 0;   // 0: to the object's last segment
     } runs[] = {
-        {art::outside_tower, 1, 17, C{7, 8}},                // walls and inner wall lines
-        {art::outside_tower, 18, 29, C{6}},                  // door, handle, door window
-        {art::outside_tower, 30, 31, C{1}},                  // glass
-        {art::outside_tower, 32, 32, C{9}},                  // glass
-        {art::outside_tower, 33, 72, C{2, 10}},              // the two marbles on their stands
-        {art::outside_tower, 73, 73, C{4}},                  // lintel
-        {art::inside_tower, 1, 11, C{7, 8}},                 // room
-        {art::inside_tower, 12, 18, C{3}},                   // table
-        {art::inside_tower, 19, 25, C{2}},                   // green marble
-        {art::inside_tower, 26, 32, C{3}},                   // cyan marble
-        {art::inside_tower, 33, 36, C{6}},                   // trapdoor
-        {art::inside_tower, 37, 43, C{7}},                   // stairs and points
-        {art::inside_tower, 44, 48, C{9, 3}},                // window
-        {art::inside_cave, 1, 11, C{8}},                     // arch and floor edges
-        {art::inside_cave, 12, 16, C{7}},                    // light
-        {art::inside_cave, 17, 39, C{8}},                    // dark strokes, wall and ceiling, crack, ribs, panel
-        {art::inside_cave, 40, 43, C{3, 1, 9}},              // blue lines
-        {art::world_select, 1, 52, C{7, 8}},                 // frames
-        {art::world_select, 53, 56, C{1}},                   // digit 1 and arrow
-        {art::world_select, 57, 64, C{2}},                   // digit 2 and arrow
-        {art::world_select, 65, 72, C{3}},                   // digit 3 and arrow
-        {art::world_select, 73, 78, C{4}},                   // digit 4 and arrow
-        {art::world_select, 79, 103, C{2, 7, 6, 10, 8, 1}},  // home world
-        {art::world_select, 104, 131, C{7, 8}},              // metal world
-        {art::world_select, 132, 180, C{2, 6, 8, 7, 1}},     // nature world
-        {art::world_select, 181, 199, C{8, 1}},              // dark world
+        {art::outside_tower, "walls", C{7, 8}},
+        {art::outside_tower, "inner wall lines", C{7, 8}},
+        {art::outside_tower, "door", C{6}},
+        {art::outside_tower, "door handle", C{6}},
+        {art::outside_tower, "door window", C{6}},
+        {art::outside_tower, "glass", C{1}, 1, 2},
+        {art::outside_tower, "glass", C{9}, 3, 3},
+        {art::outside_tower, "left stand", C{2, 10}},
+        {art::outside_tower, "left marble", C{2, 10}},
+        {art::outside_tower, "two points on the left foot", C{2, 10}},
+        {art::outside_tower, "right stand", C{2, 10}},
+        {art::outside_tower, "right marble", C{2, 10}},
+        {art::outside_tower, "lintel", C{4}},
+        {art::inside_tower, "room", C{7, 8}},
+        {art::inside_tower, "table", C{3}},
+        {art::inside_tower, "green marble", C{2}},
+        {art::inside_tower, "cyan marble", C{3}},
+        {art::inside_tower, "trapdoor", C{6}},
+        {art::inside_tower, "stairs down through the trapdoor", C{7}},
+        {art::inside_tower, "window in the left wall", C{9, 3}},
+        {art::inside_cave, "far opening", C{8}},
+        {art::inside_cave, "floor edges", C{8}},
+        {art::inside_cave, "light in the opening", C{7}},
+        {art::inside_cave, "dark strokes in the opening", C{8}},
+        {art::inside_cave, "wall lines", C{8}},
+        {art::inside_cave, "crack along the floor", C{8}},
+        {art::inside_cave, "inner rib", C{8}},
+        {art::inside_cave, "outer rib", C{8}},
+        {art::inside_cave, "panel on the left wall", C{8}},
+        {art::inside_cave, "blue lines", C{3, 1, 9}},
+        {art::world_select, "frame of the top-left panel", C{7, 8}},
+        {art::world_select, "frame of the top-right panel", C{7, 8}},
+        {art::world_select, "frame of the bottom-right panel", C{7, 8}},
+        {art::world_select, "frame of the bottom-left panel", C{7, 8}},
+        {art::world_select, "digit 1", C{1}},
+        {art::world_select, "digit 2", C{2}},
+        {art::world_select, "digit 3", C{3}},
+        {art::world_select, "digit 4", C{4}},
+        {art::world_select, "home world", C{2, 7, 6, 10, 8, 1}},
+        {art::world_select, "metal world", C{7, 8}},
+        {art::world_select, "nature world", C{2, 6, 8, 7, 1}},
+        {art::world_select, "dark world", C{8, 1}},
     };
+    for (const art::Picture* picture :
+         {&art::outside_tower, &art::inside_tower, &art::inside_cave, &art::world_select}) {
+        // The runs name every object of the picture, in its order.
+        std::vector<std::string_view> named;
+        for (const auto& run : runs) {
+            if (&run.picture == picture && (named.empty() || named.back() != run.object))
+                named.emplace_back(run.object);
+        }
+        std::vector<std::string_view> objects;
+        for (const art::PictureObject& object : picture->objects) objects.push_back(object.name);
+        EXPECT_EQ(named, objects) << picture->id;
+    }
     for (const auto& run : runs) {
-        for (int n = run.first; n <= run.last; ++n) {
-            EXPECT_TRUE(run.colours.count(segment(run.picture, n).colour) == 1)
-                << run.picture.id << " segment " << n << " colour " << int{segment(run.picture, n).colour};
+        const std::span<const Segment> segments = art::segments_of(run.picture, run.object);
+        const int last = run.last == 0 ? static_cast<int>(segments.size()) : run.last;
+        ASSERT_LE(last, static_cast<int>(segments.size())) << run.object;
+        for (int n = run.first; n <= last; ++n) {
+            const Segment& s = picture_checks::segment(run.picture, run.object, n);
+            EXPECT_EQ(run.colours.count(s.colour), 1U)
+                << run.picture.id << " " << run.object << " " << n << " colour " << int{s.colour};
         }
     }
 }
@@ -120,24 +156,33 @@ TEST(TowerPictures, ObjectsComeInTheirOrderInTheirOwnColours) {
 // Off-screen ends are the ones the pictures name (the tower's walls and the dark world's frame), and none
 // lies further out than the grid's steps beyond the screen.
 TEST(TowerPictures, OnlyTheNamedSegmentsReachBeyondTheScreen) {
+    using Place = std::pair<std::string_view, int>;  // an object, and a segment of it counting from 1
     const struct {
         const art::Picture& picture;
-        std::vector<int> off_screen;  // segment numbers
+        std::vector<Place> off_screen;
     } cases[] = {
-        {art::outside_tower, {4, 5, 6, 9, 11}},
-        {art::inside_tower, {6, 11}},
+        {art::outside_tower, {{"walls", 4}, {"walls", 5}, {"walls", 6}, {"walls", 9}, {"walls", 11}}},
+        {art::inside_tower, {{"room", 6}, {"room", 11}}},
         {art::inside_cave, {}},
-        {art::world_select, {48, 49, 50, 51, 52}},
+        {art::world_select,
+         {{"frame of the bottom-left panel", 9},
+          {"frame of the bottom-left panel", 10},
+          {"frame of the bottom-left panel", 11},
+          {"frame of the bottom-left panel", 12},
+          {"frame of the bottom-left panel", 13}}},
     };
     for (const auto& c : cases) {
-        std::vector<int> seen;
-        for (int n = 1; n <= static_cast<int>(c.picture.segments.size()); ++n) {
-            const Segment& s = segment(c.picture, n);
-            for (int x : {int{s.x1}, int{s.x2}}) EXPECT_TRUE(x >= -11 && x <= 640) << c.picture.id << " " << n;
-            for (int y : {int{s.y1}, int{s.y2}}) EXPECT_TRUE(y >= -4 && y <= 353) << c.picture.id << " " << n;
-            const bool off = s.x1 < 0 || s.x2 < 0 || s.x1 >= scene_width || s.x2 >= scene_width || s.y1 < 0 ||
-                             s.y2 < 0 || s.y1 >= scene_height || s.y2 >= scene_height;
-            if (off) seen.push_back(n);
+        std::vector<Place> seen;
+        for (const art::PictureObject& object : c.picture.objects) {
+            int n = 0;
+            for (const Segment& s : art::segments_of(c.picture, object.name)) {
+                ++n;
+                for (int x : {int{s.x1}, int{s.x2}}) EXPECT_TRUE(x >= -11 && x <= 640) << object.name << " " << n;
+                for (int y : {int{s.y1}, int{s.y2}}) EXPECT_TRUE(y >= -4 && y <= 353) << object.name << " " << n;
+                const bool off = s.x1 < 0 || s.x2 < 0 || s.x1 >= scene_width || s.x2 >= scene_width || s.y1 < 0 ||
+                                 s.y2 < 0 || s.y1 >= scene_height || s.y2 >= scene_height;
+                if (off) seen.emplace_back(object.name, n);
+            }
         }
         EXPECT_EQ(seen, c.off_screen) << c.picture.id;
     }
@@ -153,7 +198,8 @@ TEST(TowerPictures, WorldSelectDarkWorldFrameHasSidesToTheBottomRowAndNoBottomEd
     // Between the upper ends of the bottom corner diagonals the bottom row stays black.
     for (int x = 50; x <= 264; ++x) EXPECT_EQ(pixel(x, scene_height - 1), art::black) << x;
 
-    const art::Picture bottom_edge_alone{"bottom_edge", art::world_select.segments.subspan(49, 1)};
+    const art::Segment& bottom_edge = picture_checks::segment(art::world_select, "frame of the bottom-left panel", 11);
+    const art::Picture bottom_edge_alone{"bottom_edge", {&bottom_edge, 1}};
     picture_checks::draw_alone(bottom_edge_alone);
     int lit = 0;
     for (std::uint8_t p : console::state().pixels) lit += p != art::black;

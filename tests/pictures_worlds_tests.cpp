@@ -21,7 +21,7 @@ using picture_checks::rectangle_is_blank;
 
 constexpr int screen_width_px = 640;
 
-TEST(WorldPictures, SegmentCountsKindsColoursAndSinglePointsAreFixed) {
+TEST(WorldPictures, EachPictureHoldsItsCountsOfSegmentsKindsColoursAndPoints) {
     picture_checks::expect_facts(art::tecknikus, {73, 73, 0, 0, 1, {{7, 44}, {8, 29}}});
     picture_checks::expect_facts(art::euraria, {54, 54, 0, 0, 1, {{2, 25}, {6, 2}, {7, 9}, {8, 10}, {10, 3}, {14, 5}}});
     picture_checks::expect_facts(art::euraria_cave,
@@ -30,79 +30,82 @@ TEST(WorldPictures, SegmentCountsKindsColoursAndSinglePointsAreFixed) {
 
 TEST(WorldPictures, FixedSegmentsStandAtTheirPlacesAndDirections) {
     using art::line;
-    picture_checks::expect_quoted(art::tecknikus, {
-                                                      {1, {206, 346, 360, 234, art::light_grey, line}},
-                                                      {2, {360, 234, 640, 234, art::light_grey, line}},
-                                                      {3, {381, 234, 381, 66, art::dark_grey, line}},
-                                                      {10, {514, 45, 514, 3, art::light_grey, line}},
-                                                      {28, {283, 192, 297, 206, art::light_grey, line}},
-                                                      {44, {108, 297, 192, 227, art::dark_grey, line}},
-                                                  });
-    picture_checks::expect_quoted(art::euraria, {
-                                                    {1, {234, 346, 409, 255, art::green, line}},
-                                                    {3, {80, 346, 80, 248, art::light_grey, line}},
-                                                    {11, {129, 178, -11, 178, art::dark_grey, line}},
-                                                    {14, {192, 206, 192, 227, art::yellow, line}},
-                                                    {24, {465, 234, 465, 129, art::brown, line}},
-                                                    {41, {332, 255, 332, 178, art::brown, line}},
-                                                });
-    picture_checks::expect_quoted(art::euraria_cave, {
-                                                         {1, {3, 346, 633, 346, art::dark_grey, line}},
-                                                         {5, {3, 346, 276, 164, art::dark_grey, line}},
-                                                         {22, {290, 178, 290, 157, art::brown, line}},
-                                                         {47, {192, 164, 192, 150, art::brown, line}},
-                                                         {60, {402, 164, 388, 150, art::light_blue, line}},
-                                                         {81, {290, 220, 381, 220, art::light_green, line}},
-                                                     });
+    picture_checks::expect_quoted(
+        art::tecknikus, {
+                            {"light-grey floor edge", 1, {206, 346, 360, 234, art::light_grey, line}},
+                            {"light-grey floor edge", 2, {360, 234, 640, 234, art::light_grey, line}},
+                            {"house", 1, {381, 234, 381, 66, art::dark_grey, line}},
+                            {"antenna", 1, {514, 45, 514, 3, art::light_grey, line}},
+                            {"tank", 1, {283, 192, 297, 206, art::light_grey, line}},
+                            {"long box with light-grey grooves", 1, {108, 297, 192, 227, art::dark_grey, line}},
+                        });
+    picture_checks::expect_quoted(art::euraria,
+                                  {
+                                      {"green ground", 1, {234, 346, 409, 255, art::green, line}},
+                                      {"cave outline", 1, {80, 346, 80, 248, art::light_grey, line}},
+                                      {"dark-grey lines and cave floor", 3, {129, 178, -11, 178, art::dark_grey, line}},
+                                      {"flame", 1, {192, 206, 192, 227, art::yellow, line}},
+                                      {"right tree", 1, {465, 234, 465, 129, art::brown, line}},
+                                      {"left tree", 1, {332, 255, 332, 178, art::brown, line}},
+                                  });
+    picture_checks::expect_quoted(art::euraria_cave,
+                                  {
+                                      {"frame", 1, {3, 346, 633, 346, art::dark_grey, line}},
+                                      {"far end and diagonals", 1, {3, 346, 276, 164, art::dark_grey, line}},
+                                      {"tree", 1, {290, 178, 290, 157, art::brown, line}},
+                                      {"left statue", 1, {192, 164, 192, 150, art::brown, line}},
+                                      {"right case", 1, {402, 164, 388, 150, art::light_blue, line}},
+                                      {"steps", 1, {290, 220, 381, 220, art::light_green, line}},
+                                  });
 }
 
 TEST(WorldPictures, TecknikusObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::tecknikus, {
-                                       {"light-grey floor edge", 1, 2, 206, 234, 640, 346, {7}},
-                                       {"house", 3, 9, 381, 17, 640, 234, {8}},
-                                       {"antenna", 10, 15, 493, 3, 535, 52, {7}},
-                                       {"door and knob", 16, 19, 437, 150, 486, 234, {7}},
-                                       {"window", 20, 25, 507, 150, 549, 185, {7}},
-                                       {"tank legs", 26, 27, 269, 199, 332, 234, {8}},
-                                       {"tank", 28, 40, 283, 143, 325, 206, {7, 8}},
-                                       {"pipes to the house", 41, 43, 325, 164, 381, 185, {7, 8}},
-                                       {"long box with light-grey grooves", 44, 54, 17, 206, 192, 297, {7, 8}},
-                                       {"big pipe", 55, 68, 87, 108, 297, 255, {7, 8}},
-                                       {"dark-grey grooves", 69, 70, 24, 227, 185, 290, {8}},
-                                       {"light-grey pipe line", 71, 71, 101, 129, 101, 248, {7}},
-                                       {"dark-grey floor edge", 72, 73, 220, 241, 633, 346, {8}},
+                                       {"light-grey floor edge", 206, 234, 640, 346, {7}},
+                                       {"house", 381, 17, 640, 234, {8}},
+                                       {"antenna", 493, 3, 535, 52, {7}},
+                                       {"door and knob", 437, 150, 486, 234, {7}},
+                                       {"window", 507, 150, 549, 185, {7}},
+                                       {"tank legs", 269, 199, 332, 234, {8}},
+                                       {"tank", 283, 143, 325, 206, {7, 8}},
+                                       {"pipes to the house", 325, 164, 381, 185, {7, 8}},
+                                       {"long box with light-grey grooves", 17, 206, 192, 297, {7, 8}},
+                                       {"big pipe", 87, 108, 297, 255, {7, 8}},
+                                       {"dark-grey grooves", 24, 227, 185, 290, {8}},
+                                       {"light-grey pipe line", 101, 129, 101, 248, {7}},
+                                       {"dark-grey floor edge", 220, 241, 633, 346, {8}},
                                    });
 }
 
 TEST(WorldPictures, EurariaObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::euraria, {
-                                     {"green ground", 1, 2, 234, 255, 633, 346, {2}},
-                                     {"cave outline", 3, 8, 80, 157, 290, 346, {7}},
-                                     {"dark-grey lines and cave floor", 9, 13, -11, 157, 290, 346, {8}},
-                                     {"flame", 14, 18, 185, 206, 199, 227, {14}},
-                                     {"lamp and its point", 19, 23, 185, 227, 199, 248, {8}},
-                                     {"right tree", 24, 34, 423, 94, 507, 234, {6, 2}},
-                                     {"light-green ground", 35, 37, 255, 262, 619, 346, {10}},
-                                     {"rock lines", 38, 40, -4, 164, 150, 255, {7}},
-                                     {"left tree", 41, 54, 297, 150, 374, 255, {6, 2}},
+                                     {"green ground", 234, 255, 633, 346, {2}},
+                                     {"cave outline", 80, 157, 290, 346, {7}},
+                                     {"dark-grey lines and cave floor", -11, 157, 290, 346, {8}},
+                                     {"flame", 185, 206, 199, 227, {14}},
+                                     {"lamp and its point", 185, 227, 199, 248, {8}},
+                                     {"right tree", 423, 94, 507, 234, {6, 2}},
+                                     {"light-green ground", 255, 262, 619, 346, {10}},
+                                     {"rock lines", -4, 164, 150, 255, {7}},
+                                     {"left tree", 297, 150, 374, 255, {6, 2}},
                                  });
 }
 
 TEST(WorldPictures, EurariaCaveObjectsComeInOrderWhereTheyStand) {
     expect_objects(art::euraria_cave, {
-                                          {"frame", 1, 4, 3, 3, 633, 346, {8}},
-                                          {"far end and diagonals", 5, 12, 3, 3, 633, 346, {8}},
-                                          {"frames across", 13, 21, 171, 87, 437, 234, {8}},
+                                          {"frame", 3, 3, 633, 346, {8}},
+                                          {"far end and diagonals", 3, 3, 633, 346, {8}},
+                                          {"frames across", 171, 87, 437, 234, {8}},
                                           // The star's size is open; it stays on the far end above the trunk.
-                                          {"tree", 22, 27, 276, 136, 311, 178, {6, 2}, false},
-                                          {"right pillar", 28, 36, 388, 164, 437, 262, {7, 8}},
-                                          {"left pillar", 37, 46, 164, 164, 213, 262, {7, 8}},
-                                          {"left statue", 47, 53, 178, 129, 199, 164, {6, 2, 10}},
-                                          {"right statue", 54, 59, 402, 129, 423, 164, {6, 2, 10}},
-                                          {"right case", 60, 66, 388, 115, 437, 164, {9}},
-                                          {"left case", 67, 73, 164, 115, 213, 164, {9}},
-                                          {"highlights", 74, 80, 171, 122, 402, 157, {11}},
-                                          {"steps", 81, 86, 213, 192, 381, 220, {10}},
+                                          {"tree", 276, 136, 311, 178, {6, 2}, false},
+                                          {"right pillar", 388, 164, 437, 262, {7, 8}},
+                                          {"left pillar", 164, 164, 213, 262, {7, 8}},
+                                          {"left statue", 178, 129, 199, 164, {6, 2, 10}},
+                                          {"right statue", 402, 129, 423, 164, {6, 2, 10}},
+                                          {"right case", 388, 115, 437, 164, {9}},
+                                          {"left case", 164, 115, 213, 164, {9}},
+                                          {"highlights", 171, 122, 402, 157, {11}},
+                                          {"steps", 213, 192, 381, 220, {10}},
                                       });
 }
 

@@ -1,7 +1,6 @@
 // Every way a replay run can fail says so: the condition, the exit status, and the start of the one message.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,6 +11,8 @@
 #include <string>
 
 #include "file_text.h"
+#include "run_program.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ using test_files::read_file;
 
 // The folder of one case, made afresh, with the scripts the cases use.
 fs::path case_folder(const std::string& name) {
-    fs::path dir = fs::path(VELMIRATH_TEST_OUTPUT) / "replay-failures" / name;
-    fs::remove_all(dir);
+    fs::path dir = test_files::fresh_test_folder(name);
     fs::create_directories(dir / "shots");
     std::ofstream(dir / "short.script") << "wait 4\n";
     std::ofstream(dir / "snaps.script") << "wait 4\nsnap logo\nsnap-at-exit last\n";
@@ -47,9 +47,7 @@ Outcome run_case(const std::string& name, std::string command) {
     }
     const std::string shell = "cd '" + dir.string() + "' && bash -c \"$0\" >out.txt 2>err.txt";
     const std::string full = "bash -c '" + shell + "' '" + command + "'";
-    const int status = std::system(full.c_str());
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(dir / "err.txt"),
-                   read_file(dir / "out.txt")};
+    return Outcome{test_programs::status_of(full), read_file(dir / "err.txt"), read_file(dir / "out.txt")};
 }
 
 std::size_t count_lines(const std::string& text) {
@@ -114,7 +112,7 @@ TEST(ReplayFailures, ASnapshotThatFailsLeavesTheEarlierFileAndTheTraceComplete) 
     const Outcome outcome = run_case("snapshot-on-full-disk",
                                      "printf earlier >shots/logo.png && trap \"\" XFSZ && ulimit -f 2 && "
                                      "{tool} --snap-dir shots snaps.script");
-    const fs::path shots = fs::path(VELMIRATH_TEST_OUTPUT) / "replay-failures" / "snapshot-on-full-disk" / "shots";
+    const fs::path shots = test_files::test_folder("snapshot-on-full-disk") / "shots";
     EXPECT_EQ(outcome.status, 1) << outcome.standard_error;
     EXPECT_NE(outcome.standard_error.find("snapshot logo: cannot write shots/logo.png: File too large"),
               std::string::npos)

@@ -1,38 +1,27 @@
 // velmirath-replay: its script language, its command line and its trace.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "art/picture_tables.h"
 #include "replay/script_parser.h"
+#include "run_program.h"
+#include "test_folder.h"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
 // Runs the replay tool with the arguments (a shell fragment), standard error folded into the output.
-ToolRun replay(const std::string& arguments) {
-    const std::string command = std::string(VELMIRATH_REPLAY) + " " + arguments + " 2>&1";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+test_programs::Run replay(const std::string& arguments) {
+    return test_programs::run(std::string(VELMIRATH_REPLAY) + " " + arguments + " 2>&1");
 }
 
+// A script file in the test's own folder.
 std::string temp_script(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = (test_files::test_folder("scripts") / name).string();
     std::ofstream(path) << text;
     return path;
 }
@@ -69,43 +58,51 @@ TEST(ReplayScript, ReportsTheFirstBadLineByNumber) {
 }
 
 TEST(ReplayTool, ABadLineGivesStatusTwoAndNoTrace) {
-    const ToolRun run = replay(temp_script("bad.script", "wait 1\nfly 3\n"));
+    const test_programs::Run run = replay(temp_script("bad.script", "wait 1\nfly 3\n"));
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.out.find("line 2"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find(" mode "), std::string::npos) << run.out;
+    EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(" mode "), std::string::npos) << run.output;
 }
 
 TEST(ReplayTool, ABadCommandLineGivesStatusTwo) {
     EXPECT_EQ(replay("").status, 2);
     EXPECT_EQ(replay("--frobnicate").status, 2);
     EXPECT_EQ(replay("/nonexistent/script").status, 2);
-    const ToolRun help = replay("--help");
+    const test_programs::Run help = replay("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--dump-pictures"), std::string::npos);
+    EXPECT_NE(help.output.find("--dump-pictures"), std::string::npos);
 }
 
 TEST(ReplayTool, AScriptThatRunsOutEndsWithScriptEndAndStatusThree) {
-    const ToolRun run = replay("- < /dev/null");
+    const test_programs::Run run = replay("- < /dev/null");
     EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.out.substr(0, 15), "0.000000 mode 1");
-    EXPECT_NE(run.out.find("0.000000 wait-begin 55\n0.000000 script-end\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.output.substr(0, 15), "0.000000 mode 1");
+    EXPECT_NE(run.output.find("0.000000 wait-begin 55\n0.000000 script-end\n"), std::string::npos) << run.output;
 }
 
 TEST(ReplayTool, DumpsEverySegmentOfEveryPicture) {
-    const ToolRun run = replay("--dump-pictures");
+    const test_programs::Run run = replay("--dump-pictures");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "portal 1 178 283 465 283 2 line");
-    EXPECT_NE(run.out.find("\nportal 25 332 73 325 45 3 filled_box\n"), std::string::npos);
-    EXPECT_NE(run.out.find("\noutside_house 7 339 220 388 143 8 box\n"), std::string::npos);
-    EXPECT_NE(run.out.find("\ncredits_art 68 "), std::string::npos);
-    std::size_t lines = 0;
-    for (const char ch : run.out) lines += ch == '\n' ? 1 : 0;
-    EXPECT_EQ(lines, 1163U);
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "portal 1 178 283 465 283 2 line");
+    EXPECT_NE(run.output.find("\nportal 25 332 73 325 45 3 filled_box\n"), std::string::npos);
+    EXPECT_NE(run.output.find("\noutside_house 7 339 220 388 143 8 box\n"), std::string::npos);
+    EXPECT_NE(run.output.find("\ncredits_art 68 "), std::string::npos);
+    // One line a segment, the pictures in the list's order and each numbered from 1.
+    std::istringstream dump(run.output);
+    std::string line;
+    for (const art::Picture* picture : art::all_pictures()) {
+        for (std::size_t number = 1; number <= picture->segments.size(); ++number) {
+            ASSERT_TRUE(std::getline(dump, line)) << picture->id << " " << number;
+            ASSERT_EQ(line.substr(0, line.find(' ', picture->id.size() + 1)),
+                      std::string(picture->id) + " " + std::to_string(number));
+        }
+    }
+    EXPECT_FALSE(std::getline(dump, line)) << line;
 }
 
 TEST(ReplayTool, SnapshotsWriteTheScreenAsPng) {
-    const std::string dir = ::testing::TempDir();
-    const ToolRun run =
+    const std::string dir = test_files::fresh_test_folder("shots").string() + "/";
+    const test_programs::Run run =
         replay("--snap-dir " + dir + " " + temp_script("snap.script", "snap logo\nsnap-at-exit last\n"));
     EXPECT_EQ(run.status, 3);
     for (const char* name : {"logo.png", "last.png"}) {

@@ -1,4 +1,4 @@
-// The soak: long walks and a storm of random keys through the headless host, counting heap allocations.
+// The soak: long tours of every location and a storm of random keys through the headless host, counting heap allocations.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "allocation_counter.h"
 #include "console/state.h"
+#include "game/all_locations.h"
 #include "home/locations.h"
 #include "home/start_up.h"
 #include "host/headless/headless_host.h"
@@ -88,49 +89,71 @@ void require_counting() {
     FAIL() << "the replaced operator new does not see allocations";
 }
 
-// One tour from outside_house through every home location, the world selection and the three worlds
-// (with the leaf, so that the dark world opens), back to outside_house: 20 location cycles.
-constexpr std::string_view tour =
-    "type 2\nkeys Enter Shift\n"      // outside_house: the well
-    "type 3\nkeys Enter\n"            // to the road
-    "type 4\nkeys Enter Shift\n"      // road: the road
-    "type 1\nkeys Enter\n"            // to outside_tower
-    "type 1\nkeys Enter\n"            // to inside_tower
-    "type 3\nkeys Enter Shift\n"      // inside_tower: the marbles
-    "type 1\nkeys Enter\n"            // to inside_cave
-    "type abc\nkeys Enter\n"          // a refused entry, asked again on the same screen
-    "type 1\nkeys Enter\n"            // to the portal
-    "type 1\nkeys Enter\n"            // to the world selection
-    "type 2\nkeys Enter\n"            // the metal world
-    "type 3\nkeys Enter Shift\n"      // tecknikus: the tank
-    "type 4\nkeys Enter\n"            // back to the world selection
-    "type 3\nkeys Enter\n"            // the nature world
-    "type 1\nkeys Enter\n"            // to euraria_cave
-    "type 2\nkeys Enter Shift\n"      // the tree: the leaf
-    "type 4\nkeys Enter\n"            // back to the world selection
-    "type 4\nkeys Enter\n"            // the dark world
-    "type 2\nkeys Enter Shift\n"      // demror: the ornitos
-    "type 4\nkeys Enter\n"            // back to the world selection
-    "type 1\nkeys Enter\n";           // home to outside_house
-constexpr long cycles_per_tour = 20;  // numbers read; the refused entry reads none
+// One tour of every location of the game, in the list's order: each examine message of the location and a key,
+// then its first choice that leaves the screen, which run_location returns without carrying it out, so that the
+// tour goes on to the next location of the list; the first location hears a refused entry too, asked again on the
+// same screen.
+struct Tour {
+    std::string script;
+    long cycles = 0;  // numbers read; the refused entry reads none
+};
+
+Tour tour_of_every_location() {
+    Tour tour;
+    for (const screens::Location* location : game::all_locations()) {
+        int number = 1;
+        int way_out = 0;
+        for (const screens::Action& action : location->choices) {
+            if (action.kind == screens::ActionKind::examine) {
+                tour.script += "type " + std::to_string(number) + "\nkeys Enter Shift\n";
+                ++tour.cycles;
+            } else if (way_out == 0 && action.kind != screens::ActionKind::redraw) {
+                way_out = number;
+            }
+            ++number;
+        }
+        if (tour.cycles == 0) tour.script += "type abc\nkeys Enter\n";
+        EXPECT_NE(way_out, 0) << location->id << " has no way out";
+        tour.script += "type " + std::to_string(way_out) + "\nkeys Enter\n";
+        ++tour.cycles;
+    }
+    return tour;
+}
+
+void walk_the_tours(long tours) {
+    for (long i = 0; i < tours; ++i) {
+        for (const screens::Location* location : game::all_locations()) screens::run_location(*location);
+    }
+}
+
 constexpr long soak_cycles = 100'000;
 
-// From outside_house straight to the dark world's cave, then the finale, the credits and the melt.
+// From outside_house to the nature world's cave for the leaf, then through the dark world's cave to the finale, the
+// credits and the melt.
 constexpr std::string_view to_the_end =
     "type 3\nkeys Enter\ntype 1\nkeys Enter\ntype 1\nkeys Enter\ntype 1\nkeys Enter\n"
-    "type 1\nkeys Enter\ntype 1\nkeys Enter\ntype 4\nkeys Enter\ntype 1\nkeys Enter\n"
-    "keys Shift\n"  // the finale
-    "wait 8\n";     // the credits run out, then the melt ends the game
-constexpr long cycles_to_the_end = 8;
+    "type 1\nkeys Enter\ntype 1\nkeys Enter\n"        // the road, the tower, its cave, the portal, the world selection
+    "type 3\nkeys Enter\ntype 1\nkeys Enter\n"        // the nature world and its cave
+    "type 2\nkeys Enter Shift\ntype 4\nkeys Enter\n"  // the leaf, back to the world selection
+    "type 4\nkeys Enter\ntype 1\nkeys Enter\n"        // the dark world and its cave
+    "keys Shift\n"                                    // the finale
+    "wait 8\n";                                       // the credits run out, then the melt ends the game
+constexpr long cycles_to_the_end = 12;
 
 TEST(Soak, AHundredThousandLocationCyclesAndTheEndingAllocateNothingAfterTheFirstCycle) {
     require_counting();
+    const Tour tour = tour_of_every_location();
+    const long tours = soak_cycles / tour.cycles;
     std::string script;
-    for (long i = 0; i < soak_cycles / cycles_per_tour; ++i) script += tour;
+    for (long i = 0; i < tours; ++i) script += tour.script;
     script += to_the_end;
-    const SoakRun run = soak(script, [] { screens::walk(home::outside_house); });
+    const SoakRun run = soak(script, [tours] {
+        walk_the_tours(tours);
+        screens::walk(home::outside_house);
+    });
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.cycles, soak_cycles + cycles_to_the_end);
+    EXPECT_EQ(run.cycles, tours * tour.cycles + cycles_to_the_end);
+    EXPECT_GE(run.cycles, soak_cycles - tour.cycles);
     EXPECT_EQ(run.allocations_after_first_cycle, 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "file_text.h"
 #include "replay/run_headless.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ struct Game {
 };
 
 Game play(const std::string& script) {
-    const fs::path dir = fs::path(VELMIRATH_TEST_OUTPUT) / "two-games";
-    fs::create_directories(dir);
-    fs::remove(dir / "melted.png");
+    const fs::path dir = test_files::fresh_test_folder("game");
     const replay::RunResult result = replay::run_game(script, {dir.string(), true});
     return Game{result.trace, read_file(dir / "melted.png")};
 }

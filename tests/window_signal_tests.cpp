@@ -2,10 +2,9 @@
 // program was started with it ignored.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
+
+#include "run_program.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ int status_after(const std::string& prefix, const std::string& signals) {
     const std::string script = "set -m; " + prefix + "; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                                VELMIRATH_GAME + "' 2>/dev/null & game=$!; for s in " + signals +
                                "; do sleep 0.5; kill -$s $game 2>/dev/null; done; wait $game";
-    const std::string command = "bash -c '" + script + "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test_programs::status_of("bash -c '" + script + "'");
 }
 
 TEST(WindowSignals, EachSignalEndsTheGameWithItsShellStatusUnlessItWasIgnoredAtStart) {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/state.h"
+#include "console/attach.h"
 #include "console/tune.h"
 #include "host/sdl/speaker.h"
 

@@ -1,27 +1,14 @@
-// Development aid: draws one picture on the cleared scene screen and writes it as a PNG.
+// Development aid: draws one picture on the cleared scene screen and writes it as a PNG; with --with-text, the
+// title and menu of the location that shows it over it.
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "art/picture_tables.h"
 #include "console/screen.h"
-#include "console/state.h"
-#include "home/locations.h"
+#include "game/all_locations.h"
 #include "replay/run_headless.h"
 #include "replay/snapshot_png.h"
-
-namespace {
-
-// The locations whose title and menu stand over each picture, for --with-text.
-const screens::Location* location_showing(std::string_view picture_id) {
-    for (const screens::Location* l : {&home::outside_house, &home::inside_house, &home::road, &home::outside_tower,
-                                       &home::inside_tower, &home::inside_cave, &home::portal}) {
-        if (l->picture->id == picture_id) return l;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "--with-text")) {
@@ -41,7 +28,7 @@ int main(int argc, char** argv) {
     replay::run_headless("", [&] {
         console::set_mode(console::scene_mode_code);
         art::draw_picture(*picture);
-        const screens::Location* location = with_text ? location_showing(id) : nullptr;
+        const screens::Location* location = with_text ? game::location_showing(*picture) : nullptr;
         if (location != nullptr) {
             if (location->title) console::print_line(*location->title);
             for (const std::string_view line : location->menu) console::print_line(line);

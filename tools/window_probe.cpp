@@ -25,7 +25,8 @@
 //       prints the window's size as the X server has it
 //   window-probe destroy WINDOW
 //       destroys the window from this connection, as another client may
-// Exits 1 when a wait times out or the display cannot be opened, 2 on a bad command line.
+// Exits 1 when a wait times out, the display cannot be opened or the program cannot be started, 2 on a bad
+// command line.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -270,6 +271,11 @@ int first_frame(Display* display, const char* colour, char** program) {
 
     const Clock::time_point started = Clock::now();
     const pid_t child = fork();
+    if (child < 0) {
+        // No child to watch; and kill() below must never see -1, which would signal every process we may signal.
+        std::perror("window-probe: fork");
+        return timeout_status;
+    }
     if (child == 0) {
         execvp(program[0], program);
         std::perror("window-probe: exec");

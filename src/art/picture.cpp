@@ -20,6 +20,13 @@ void draw_segment(const Segment& s) {
     }
 }
 
+std::span<const Segment> segments_of(const Picture& picture, std::string_view object) {
+    for (const PictureObject& o : picture.objects) {
+        if (o.name == object) return picture.segments.subspan(o.first, o.count);
+    }
+    return {};
+}
+
 void draw_picture(const Picture& picture) {
     console::describe_picture(picture.description);
     for (const Segment& s : picture.segments) draw_segment(s);

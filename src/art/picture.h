@@ -1,6 +1,7 @@
 // Pictures: fixed lists of lines and rectangles in the scene mode's pixels, drawn in order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -39,12 +40,24 @@ inline constexpr SegmentKind line = SegmentKind::line;
 inline constexpr SegmentKind box = SegmentKind::box;
 inline constexpr SegmentKind filled_box = SegmentKind::filled_box;
 
+// One object of a picture, by name: the span of the picture's segments that draw it, segments[first] onwards.
+struct PictureObject {
+    std::string_view name;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
 struct Picture {
     std::string_view id;
     std::span<const Segment> segments;
     // What a player who cannot see the picture is told of it: a sentence or two of what a sighted player sees.
     std::string_view description = {};
+    // The objects in drawing order, each segment in one of them (picture_rows.h makes them from the table).
+    std::span<const PictureObject> objects = {};
 };
+
+// The segments of the picture's object of that name; none when it has no such object.
+std::span<const Segment> segments_of(const Picture& picture, std::string_view object);
 
 // Every coordinate of a picture lies on the art grid: 3 + 7k pixels.
 constexpr std::int16_t grid(int k) { return static_cast<std::int16_t>(3 + 7 * k); }

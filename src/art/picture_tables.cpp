@@ -1,13 +1,12 @@
-// The list of all pictures.
+// Every picture of the list in picture_tables.h, in its order.
 #include "art/picture_tables.h"
 
 namespace art {
 
-const std::array<const Picture*, 14>& all_pictures() {
-    static constexpr std::array<const Picture*, 14> pictures{
-        &portal,       &outside_house, &inside_house, &road,         &outside_tower, &inside_tower, &inside_cave,
-        &world_select, &tecknikus,     &euraria,      &euraria_cave, &demror,        &finale,       &credits_art,
-    };
+std::span<const Picture* const> all_pictures() {
+#define VELMIRATH_LIST_PICTURE(name) &(name),
+    static constexpr const Picture* pictures[] = {VELMIRATH_PICTURES(VELMIRATH_LIST_PICTURE)};
+#undef VELMIRATH_LIST_PICTURE
     return pictures;
 }
 

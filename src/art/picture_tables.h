@@ -1,28 +1,34 @@
-// The fourteen pictures of the game.
+// The game's pictures, each listed once: the list declares them and fills all_pictures().
 #pragma once
 
-#include <array>
+#include <span>
 
 #include "art/picture.h"
 
+// One row a picture, in the order the picture dump lists them; each is defined in src/art/pictures/NAME.cpp.
+#define VELMIRATH_PICTURES(PICTURE) \
+    PICTURE(portal)                 \
+    PICTURE(outside_house)          \
+    PICTURE(inside_house)           \
+    PICTURE(road)                   \
+    PICTURE(outside_tower)          \
+    PICTURE(inside_tower)           \
+    PICTURE(inside_cave)            \
+    PICTURE(world_select)           \
+    PICTURE(tecknikus)              \
+    PICTURE(euraria)                \
+    PICTURE(euraria_cave)           \
+    PICTURE(demror)                 \
+    PICTURE(finale)                 \
+    PICTURE(credits_art)
+
 namespace art {
 
-extern const Picture portal;
-extern const Picture outside_house;
-extern const Picture inside_house;
-extern const Picture road;
-extern const Picture outside_tower;
-extern const Picture inside_tower;
-extern const Picture inside_cave;
-extern const Picture world_select;
-extern const Picture tecknikus;
-extern const Picture euraria;
-extern const Picture euraria_cave;
-extern const Picture demror;
-extern const Picture finale;
-extern const Picture credits_art;
+#define VELMIRATH_DECLARE_PICTURE(name) extern const Picture name;
+VELMIRATH_PICTURES(VELMIRATH_DECLARE_PICTURE)
+#undef VELMIRATH_DECLARE_PICTURE
 
-// In the order the picture dump lists them.
-const std::array<const Picture*, 14>& all_pictures();
+// Every picture, in the list's order.
+std::span<const Picture* const> all_pictures();
 
 }  // namespace art

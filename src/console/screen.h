@@ -1,9 +1,10 @@
-// Modes, text output with its cursor and scrolling, and the end of the program.
+// Modes, text output with its cursor and scrolling, the screen as it stands, and the end of the program.
 #pragma once
 
 #include <string_view>
 
 #include "console/fatal.h"
+#include "host/host.h"
 
 namespace console {
 
@@ -17,5 +18,9 @@ void print_text(std::string_view text);
 void print_line(std::string_view text);
 void set_text_colour(int colour, Caller caller = Caller::here());
 [[noreturn]] void end_program();
+
+// The screen as it stands, its pixels and palette without the rectangles it changed in: for the tools that write
+// it out and the tests that look at it.
+host::Frame frame();
 
 }  // namespace console

@@ -108,9 +108,6 @@ TraceSink& tracer();
 
 const ModeGeometry& current_geometry();
 
-// The screen as it stands, without the rectangles it changed in.
-host::Frame frame();
-
 // Ends the program through the host, the last frame presented, in the start-up text mode.
 [[noreturn]] void leave_program(int status);
 

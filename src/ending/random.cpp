@@ -19,7 +19,7 @@ constexpr int hundredths_per_second = 100;
 
 }  // namespace
 
-std::uint32_t random_seed = random_start_state;
+std::uint32_t random_state = random_start_state;
 
 float clock_seconds() {
     const host::TimeOfDay t = console::time_of_day();
@@ -36,12 +36,12 @@ void seed_random(float v) {
     std::memcpy(&bits, &widened, sizeof bits);
     const auto high_word = static_cast<std::uint32_t>((bits >> 48) & 0xFFFF);
     const auto middle_word = static_cast<std::uint32_t>((bits >> 32) & 0xFFFF);
-    random_seed = (random_seed & kept_low_bits) | (((high_word ^ middle_word) << 8) & state_mask);
+    random_state = (random_state & kept_low_bits) | (((high_word ^ middle_word) << 8) & state_mask);
 }
 
 float random_unit() {
-    random_seed = (random_seed * multiplier + increment) & state_mask;
-    return static_cast<float>(random_seed) / state_range;
+    random_state = (random_state * multiplier + increment) & state_mask;
+    return static_cast<float>(random_state) / state_range;
 }
 
 }  // namespace ending

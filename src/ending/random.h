@@ -8,7 +8,7 @@ namespace ending {
 inline constexpr std::uint32_t random_start_state = 0x050000;  // the generator's state when the program starts
 
 // The generator's 24-bit state, shared by the whole program.
-extern std::uint32_t random_seed;
+extern std::uint32_t random_state;
 
 // The local time of day in seconds since midnight, with hundredths, in single precision.
 float clock_seconds();

@@ -11,7 +11,7 @@ namespace game {
 void reset(host::Host& machine, console::TraceSink* trace) {
     console::attach(machine, trace);
     screens::has_leaf = 0;
-    ending::random_seed = ending::random_start_state;
+    ending::random_state = ending::random_start_state;
 }
 
 int play(host::Host& machine, console::TraceSink* trace) {

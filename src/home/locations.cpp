@@ -6,58 +6,36 @@
 namespace home {
 namespace {
 
-using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 using screens::go_to;
 using screens::redraw;
 
-const ExamineMessage well{{"It is a water well.      ", blank(25), blank(25), blank(25), blank(25)}};
-const ExamineMessage tree{{"It is a tree.            ", blank(25), blank(25), blank(25), blank(25)}};
+const ExamineMessage well{{"It is a water well.      "}, 25};
+const ExamineMessage tree{{"It is a tree.            "}, 25};
 
-const ExamineMessage painting{{"It is a painting of a house.", blank(28), blank(28), blank(28), blank(28), blank(28)}};
-const ExamineMessage house_table{
-    {"It is a table.             ", blank(25), blank(25), blank(25), blank(25), blank(25)}};
-const ExamineMessage paper{{
-    "You read the paper: The portal was very big,I walked near it when...",
-    "The paper is old and you can't read the text.",
-    blank(44),
-    blank(44),
-    blank(44),
-    blank(44),
-}};
+const ExamineMessage painting{{"It is a painting of a house."}, 28};
+const ExamineMessage house_table{{"It is a table.             "}, 25};
+const ExamineMessage paper{{"You read the paper: The portal was very big,I walked near it when...",
+                            "The paper is old and you can't read the text."},
+                           44};
 
-const ExamineMessage trees{{"There are three trees.    ", blank(25), blank(25), blank(25), blank(25), blank(25)}};
-const ExamineMessage tower{
-    {"It is a big tower built by a mighty wizard.", blank(25), blank(25), blank(25), blank(25), blank(25)}};
-const ExamineMessage the_road{
-    {"It goes to the wizars tower.                ", blank(44), blank(44), blank(44), blank(44), blank(44)}};
+const ExamineMessage trees{{"There are three trees.    "}, 25};
+const ExamineMessage tower{{"It is a big tower built by a mighty wizard."}, 25};
+const ExamineMessage the_road{{"It goes to the wizars tower.                "}, 44};
 
-const ExamineMessage glowing_marbles{{"They are glowing.        ", blank(25), blank(25), blank(25), blank(25)}};
-const ExamineMessage door{{"The door is open.        ", blank(25), blank(25), blank(25), blank(25)}};
+const ExamineMessage glowing_marbles{{"They are glowing.        "}, 25};
+const ExamineMessage door{{"The door is open.        "}, 25};
 
-const ExamineMessage tower_table{
-    {"There is two magic marbles on it.", "They are glowing.        ", blank(25), blank(25), blank(25)}};
+const ExamineMessage tower_table{{"There is two magic marbles on it.", "They are glowing.        "}, 25};
 
-const ExamineMessage wall{
-    {"There is nothing special  ", "with it.                  ", blank(26), blank(26), blank(26)}};
-const ExamineMessage blue_lines{
-    {"They are glowing,like     ", "the marbles in the tower.   ", blank(26), blank(26), blank(26)}};
+const ExamineMessage wall{{"There is nothing special  ", "with it.                  "}, 26};
+const ExamineMessage blue_lines{{"They are glowing,like     ", "the marbles in the tower.   "}, 26};
 
-const ExamineMessage pillars{{
-    "There is a text on them.  ",
-    "Earth - The normal world.",
-    "Tecknikus - The metal world.",
-    "Euraria - The nature world.",
-    "Demror - The dark world.",
-}};
-const ExamineMessage the_portal{{
-    "There it is,in the darkness",
-    "the portal that only 3 persons",
-    "this far have seen.           ",
-    blank(30),
-    blank(30),
-}};
+const ExamineMessage pillars{{"There is a text on them.  ", "Earth - The normal world.", "Tecknikus - The metal world.",
+                              "Euraria - The nature world.", "Demror - The dark world."}};
+const ExamineMessage the_portal{
+    {"There it is,in the darkness", "the portal that only 3 persons", "this far have seen.           "}, 30};
 
 }  // namespace
 
@@ -79,6 +57,7 @@ const screens::Location inside_house{
     .prompt = "",
     .choices = {go_to(outside_house), examine(painting), examine(house_table), examine(paper)},
     .otherwise = redraw(),
+    .examine_covers_input_row = true,
 };
 
 const screens::Location road{

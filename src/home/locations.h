@@ -1,17 +1,21 @@
-// The home world's seven locations and the world selection behind the portal.
+// The home world's locations and the world selection behind the portal, each listed once.
 #pragma once
 
 #include "screens/location.h"
 
+// One row a location of the home world (the worlds behind the portal list theirs in worlds/worlds.h).
+#define VELMIRATH_HOME_LOCATIONS(LOCATION) \
+    LOCATION(outside_house)                \
+    LOCATION(inside_house)                 \
+    LOCATION(road)                         \
+    LOCATION(outside_tower)                \
+    LOCATION(inside_tower)                 \
+    LOCATION(inside_cave)                  \
+    LOCATION(portal)                       \
+    LOCATION(world_selection)
+
 namespace home {
 
-extern const screens::Location outside_house;
-extern const screens::Location inside_house;
-extern const screens::Location road;
-extern const screens::Location outside_tower;
-extern const screens::Location inside_tower;
-extern const screens::Location inside_cave;
-extern const screens::Location portal;
-extern const screens::Location world_selection;
+VELMIRATH_HOME_LOCATIONS(VELMIRATH_DECLARE_LOCATION)
 
 }  // namespace home

@@ -31,16 +31,28 @@ const Action& action_for(const Location& location, std::int16_t number) {
 
 }  // namespace
 
-void print_examine(const ExamineMessage& message) {
+int examine_rows(const Location& location) {
+    return (location.title ? 1 : 0) + static_cast<int>(location.menu.size()) +
+           (location.examine_covers_input_row ? 1 : 0);
+}
+
+void print_examine(const ExamineMessage& message, const Location& location) {
+    // A text row holds at most 80 characters.
+    static constexpr std::string_view widest_blank =
+        "                                                                                ";
     int row = 1;
     for (const std::string_view line : message.lines) {
         console::locate(row++, 1);
         console::print_line(line);
     }
+    for (; row <= examine_rows(location); ++row) {
+        console::locate(row, 1);
+        console::print_line(widest_blank.substr(0, message.blank_width));
+    }
 }
 
-void show_examine(const ExamineMessage& message) {
-    print_examine(message);
+void show_examine(const ExamineMessage& message, const Location& location) {
+    print_examine(message, location);
     console::wait_seconds(examine_wait_s);
 }
 
@@ -51,7 +63,7 @@ Action run_location(const Location& location) {
         const Action& action = action_for(location, number);
         switch (action.kind) {
         case ActionKind::examine:
-            show_examine(*action.message);
+            show_examine(*action.message, location);
             break;
         case ActionKind::redraw:
             break;
@@ -66,21 +78,12 @@ Action run_location(const Location& location) {
 void walk(const Location& first) {
     const Location* here = &first;
     for (;;) {
+        // run_location carries out examine and redraw itself, so what comes back is a go_to, a leave or a special,
+        // and a special's steps end in one of go_to, leave or redraw (the same location drawn again).
         Action action = run_location(*here);
         while (action.kind == ActionKind::special) action = action.steps();
-        switch (action.kind) {
-        case ActionKind::go_to:
-            here = action.target;
-            break;
-        case ActionKind::leave:
-            return;
-        case ActionKind::examine:
-            show_examine(*action.message);
-            break;
-        case ActionKind::redraw:
-        case ActionKind::special:
-            break;
-        }
+        if (action.kind == ActionKind::leave) return;
+        if (action.kind == ActionKind::go_to) here = action.target;
     }
 }
 

@@ -1,6 +1,7 @@
 // Location screens: a picture, a title, a numbered menu and one number read from the keyboard.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -10,15 +11,12 @@
 
 namespace screens {
 
-// Lines written over the menu from row 1, column 1; blank lines are made of spaces.
+// A message written over the location from row 1, column 1: its lines, then blank lines of blank_width spaces
+// down to the last row the location covers (examine_rows), so that no row of its title and menu shows through.
 struct ExamineMessage {
     std::initializer_list<std::string_view> lines;
+    std::size_t blank_width = 0;
 };
-
-// The blank lines of examine messages, made only of spaces, which erase the menu and the picture under them.
-inline constexpr std::string_view widest_blank = "                                            ";  // 44
-static_assert(widest_blank.size() == 44);
-constexpr std::string_view blank(std::size_t width) { return widest_blank.substr(0, width); }
 
 struct Location;
 
@@ -28,7 +26,7 @@ struct Action {
     ActionKind kind = ActionKind::redraw;
     const Location* target = nullptr;         // go_to
     const ExamineMessage* message = nullptr;  // examine
-    Action (*steps)() = nullptr;              // special: its own steps, then what to do next
+    Action (*steps)() = nullptr;              // special: its own steps, then go_to, leave or redraw
 };
 
 constexpr Action go_to(const Location& target) { return Action{ActionKind::go_to, &target, nullptr, nullptr}; }
@@ -47,8 +45,15 @@ struct Location {
     std::string_view prompt;
     std::initializer_list<Action> choices;  // choice k is the k-th, counting from 1
     Action otherwise;
-    bool mode_before_clear = false;  // calls set_mode before clear_screen instead of after it
+    bool mode_before_clear = false;         // calls set_mode before clear_screen instead of after it
+    bool examine_covers_input_row = false;  // its examine messages blank the input row below the menu too
 };
+
+// The rows an examine message covers at the location: the title's, the menu's, and the input row's if it says so.
+int examine_rows(const Location& location);
+
+// Declares a location of a list of locations (home/locations.h, worlds/worlds.h) in the namespace it stands in.
+#define VELMIRATH_DECLARE_LOCATION(name) extern const screens::Location name;
 
 // Runs the location's cycle, carrying out examine and redraw itself, until a choice leaves it;
 // returns that go_to, leave or special.
@@ -56,14 +61,14 @@ Action run_location(const Location& location);
 
 inline constexpr std::int32_t examine_wait_s = 9999;  // in practice, until a key is pressed
 
-// Writes the message's lines on rows 1 to k.
-void print_examine(const ExamineMessage& message);
+// Writes the message's lines from row 1, then its blank lines to the last of the location's examine_rows.
+void print_examine(const ExamineMessage& message, const Location& location);
 
-// Writes the message, then waits for a key.
-void show_examine(const ExamineMessage& message);
+// Writes the message over the location, then waits for a key.
+void show_examine(const ExamineMessage& message, const Location& location);
 
 // Walks from the first location, one cycle after another, until a location's action is leave.
-// A special's steps run here, and what they return is carried out.
+// A special's steps run here, and the go_to, leave or redraw they return is carried out.
 void walk(const Location& first);
 
 }  // namespace screens

@@ -10,17 +10,16 @@
 namespace worlds {
 namespace {
 
-using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 
 constexpr std::int32_t refusal_wait_s = 99999;  // in practice, until a key is pressed
-const ExamineMessage ornitos{
-    {"They grow in this world,    ", "like trees.                 ", blank(28), blank(28), blank(28)}};
-const ExamineMessage shining_cave{
-    {"There is a shining light       ", "comming out from it.          ", blank(30), blank(30), blank(30)}};
+const ExamineMessage ornitos{{"They grow in this world,    ", "like trees.                 "}, 28};
+const ExamineMessage shining_cave{{"There is a shining light       ", "comming out from it.          "}, 30};
 
 screens::Action enter_the_cave() { ending::finale_screen(); }
+
+}  // namespace
 
 const screens::Location demror{
     .id = "demror",
@@ -31,8 +30,6 @@ const screens::Location demror{
     .choices = {screens::special(enter_the_cave), examine(ornitos), examine(shining_cave), screens::leave()},
     .otherwise = screens::leave(),
 };
-
-}  // namespace
 
 void dark_world() {
     if (screens::has_leaf != 1) {

@@ -6,13 +6,14 @@
 namespace worlds {
 namespace {
 
-using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 
-const ExamineMessage locked_door{{"The door is locked.        ", blank(27), blank(27), blank(27), blank(27)}};
-const ExamineMessage pipes{{"The pipes go to the house.       ", blank(28), blank(28), blank(28), blank(28)}};
-const ExamineMessage tank{{"It is something in it.       ", blank(30), blank(30), blank(30), blank(30)}};
+const ExamineMessage locked_door{{"The door is locked.        "}, 27};
+const ExamineMessage pipes{{"The pipes go to the house.       "}, 28};
+const ExamineMessage tank{{"It is something in it.       "}, 30};
+
+}  // namespace
 
 const screens::Location tecknikus{
     .id = "tecknikus",
@@ -23,8 +24,6 @@ const screens::Location tecknikus{
     .choices = {examine(locked_door), examine(pipes), examine(tank), screens::leave()},
     .otherwise = screens::leave(),
 };
-
-}  // namespace
 
 void metal_world() { screens::walk(tecknikus); }
 

@@ -8,20 +8,28 @@
 namespace worlds {
 namespace {
 
-using screens::blank;
 using screens::examine;
 using screens::ExamineMessage;
 
-const ExamineMessage green_trees{{"They are very nice and green.", blank(28), blank(28), blank(28), blank(28)}};
-const ExamineMessage dark_cave{{"The cave is dark.             ", blank(30), blank(30), blank(30), blank(30)}};
-const ExamineMessage leaf_taken{
-    {"It looks very special.      ", "You take a leaf from it.    ", blank(28), blank(28), blank(28)}};
-const ExamineMessage leaf_held{{"You already have a leaf from it.", blank(28), blank(28), blank(28), blank(28)}};
-const ExamineMessage tree_statues{{"They are looking like furs    ", blank(30), blank(30), blank(30), blank(30)}};
+const ExamineMessage green_trees{{"They are very nice and green."}, 28};
+const ExamineMessage dark_cave{{"The cave is dark.             "}, 30};
+const ExamineMessage leaf_taken{{"It looks very special.      ", "You take a leaf from it.    "}, 28};
+const ExamineMessage leaf_held{{"You already have a leaf from it."}, 28};
+const ExamineMessage tree_statues{{"They are looking like furs    "}, 30};
 
-screens::Action take_leaf();
+// The leaf is taken after its message is printed and before the wait.
+screens::Action take_leaf() {
+    if (screens::has_leaf == 1) {
+        screens::show_examine(leaf_held, euraria_cave);
+    } else {
+        screens::print_examine(leaf_taken, euraria_cave);
+        ++screens::has_leaf;
+        console::wait_seconds(screens::examine_wait_s);
+    }
+    return screens::redraw();
+}
 
-extern const screens::Location euraria_cave;
+}  // namespace
 
 const screens::Location euraria{
     .id = "euraria",
@@ -43,20 +51,6 @@ const screens::Location euraria_cave{
     .choices = {screens::go_to(euraria), screens::special(take_leaf), examine(tree_statues), screens::leave()},
     .otherwise = screens::leave(),
 };
-
-// The leaf is taken after its message is printed and before the wait.
-screens::Action take_leaf() {
-    if (screens::has_leaf == 1) {
-        screens::show_examine(leaf_held);
-    } else {
-        screens::print_examine(leaf_taken);
-        ++screens::has_leaf;
-        console::wait_seconds(screens::examine_wait_s);
-    }
-    return screens::redraw();
-}
-
-}  // namespace
 
 void nature_world() { screens::walk(euraria); }
 

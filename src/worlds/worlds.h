@@ -1,7 +1,18 @@
-// The three worlds behind the portal; each returns when the player leaves it.
+// The three worlds behind the portal and their locations; each world returns when the player leaves it.
 #pragma once
 
+#include "screens/location.h"
+
+// One row a location of the worlds behind the portal (the home world's are in home/locations.h).
+#define VELMIRATH_WORLD_LOCATIONS(LOCATION) \
+    LOCATION(tecknikus)                     \
+    LOCATION(euraria)                       \
+    LOCATION(euraria_cave)                  \
+    LOCATION(demror)
+
 namespace worlds {
+
+VELMIRATH_WORLD_LOCATIONS(VELMIRATH_DECLARE_LOCATION)
 
 void metal_world();
 void nature_world();
