@@ -25,7 +25,7 @@ done
   awk -v root="$root/" '
   # The console headers that the layers above it may include; the others are its own.
   BEGIN {
-    split("attach.h draw.h fatal.h keyboard.h narration.h screen.h screen_text.h timing.h trace.h tune.h", names, " ")
+    split("attach.h draw.h fatal.h keyboard.h narration.h screen.h screen_text.h timing.h trace.h trace_tee.h tune.h", names, " ")
     for (i in names) console_public["console/" names[i]] = 1
     # What each layer may include, itself among them.
     allowed["base"] = "base"

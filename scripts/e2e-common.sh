@@ -95,7 +95,7 @@ e2e_replay() {
 }
 
 e2e_find_window() {
-  # The title may say that the game waits for a key ("Velmirath — press any key").
+  # The title may say that the game waits for a key ("Velmirath - press any key").
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmirath( |$)' | head -1) || fail "no window appeared"
   xdotool windowfocus --sync "$window"
 }

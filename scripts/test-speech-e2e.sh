@@ -7,8 +7,9 @@
 # With --speech the whole playthrough is played as scripts/test-e2e.sh plays it, the window matching the replay's
 # snapshots: every screen is spoken in the order the game shows it, each cutting off the one before, and "Press any
 # key." comes once for each wait for a key. F2 switches speech off, says so and is remembered; the next start keeps
-# quiet, and a desktop's screen reader starts speech by itself. A service that is not there, one that never answers
-# and one that dies mid-game each cost at most one line on standard error, and the game plays on at its pace.
+# quiet, and a desktop's screen reader starts speech by itself; the window's title says "press any key" at the
+# waits. A service that is not there, one that never answers and one that dies mid-game each cost at most one line
+# on standard error, and the game plays on at its pace.
 # Without an X server it says SKIPPED and exits 0.
 set -euo pipefail -o errtrace
 
@@ -114,12 +115,17 @@ echo "$e2e_name: the playthrough's $(wc -l <"$work/titles.txt") screens were spo
 start_service "$work/switch.log" answer
 start_game --speech
 wait_for_line "$work/switch.log" "speak Press any key." "the title's wait for a key"
+# The window's title says so too, outside the game's screen, and only while the game waits for a key.
+[ "$(xdotool getwindowname "$window")" = "Velmirath - press any key" ] ||
+  fail "at the title's wait the window is named '$(xdotool getwindowname "$window")'"
 xdotool key F2
 wait_for_line "$work/switch.log" "speak Speech off" "'Speech off' after F2"
 sleep 0.5
 heard_before=$(wc -l <"$work/switch.log")
 xdotool key Shift_L  # the first location, unheard
 sleep 1
+[ "$(xdotool getwindowname "$window")" = Velmirath ] ||
+  fail "in the first location's entry the window is named '$(xdotool getwindowname "$window")'"
 [ "$(wc -l <"$work/switch.log")" -eq "$heard_before" ] || fail "speech went on after F2: $(tail -2 "$work/switch.log")"
 xdotool key F2
 wait_for_line "$work/switch.log" "speak Speech on" "'Speech on' after the second F2"

@@ -71,7 +71,7 @@ TEST(SdlHost, TheTitleSaysWhenTheGameWaitsForAnyKey) {
     EXPECT_STREQ(SDL_GetWindowTitle(shown), "Velmirath");
     for (const bool waiting : {true, true, false, true, false}) {
         window.set_title_hint(waiting);
-        EXPECT_STREQ(SDL_GetWindowTitle(shown), waiting ? "Velmirath \u2014 press any key" : "Velmirath");
+        EXPECT_STREQ(SDL_GetWindowTitle(shown), waiting ? "Velmirath - press any key" : "Velmirath");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/narration.h"
+#include "console/trace_tee.h"
 #include "game/play.h"
 #include "host/sdl/sdl_host.h"
 #include "host/speech/speech.h"
@@ -67,6 +68,21 @@ private:
     host::Speech& speech_;
 };
 
+// The window's title says "press any key" while the game waits for one.
+class TitleHint final : public console::TraceSink {
+public:
+    void show_on(host::SdlHost* window) { window_ = window; }
+    void wait_began(std::uint32_t /*ticks*/) override { hint(true); }
+    void wait_ended(console::WaitEnd /*how*/) override { hint(false); }
+
+private:
+    void hint(bool waiting) {
+        if (window_ != nullptr) window_->set_title_hint(waiting);
+    }
+
+    host::SdlHost* window_ = nullptr;
+};
+
 host::SpeechStart speech_start(std::optional<bool> on) {
     if (!on) return host::SpeechStart::FollowScreenReader;
     return *on ? host::SpeechStart::On : host::SpeechStart::Off;
@@ -120,6 +136,8 @@ int main(int argc, char** argv) {
     host::Speech speech({speech_start(speech_asked ? speech_asked : settings.speech), settings.speech_rate});
     SpokenNarration voice(speech);
     console::Narration narration(voice);
+    TitleHint title_hint;
+    console::TraceTee trace(narration, title_hint);
     bool speech_switched = false;  // by the player, with F2: a choice to remember
     const host::WindowRequests requests{[&speech, &speech_switched] {
         speech.switch_on(!speech.is_on());
@@ -130,7 +148,9 @@ int main(int argc, char** argv) {
     std::optional<host::WindowPlacement> at_end;
     try {
         host::SdlHost window(start, requests);
-        status = game::play(window, &narration);
+        title_hint.show_on(&window);
+        status = game::play(window, &trace);
+        title_hint.show_on(nullptr);
         at_end = window.placement_at_end();
     } catch (const host::ProgramEnd& end) {
         return end.status;  // the window could not be opened

@@ -32,7 +32,8 @@ constexpr PixelSize fallback_usable{1280, 960};  // when the desktop's size cann
 constexpr int smallest_window_width = 320;       // the logo mode's width, at 4:3
 constexpr int smallest_window_height = 240;
 constexpr const char* window_title = "Velmirath";
-constexpr const char* waiting_window_title = "Velmirath \u2014 press any key";
+// Plain ASCII: SDL hands an X server a title in the C locale the game runs in, where a dash beyond ASCII is lost.
+constexpr const char* waiting_window_title = "Velmirath - press any key";
 constexpr int argb_bits_per_pixel = 32;
 // SDL_HINT_ENABLE_SCREEN_KEYBOARD of later SDL releases, which Debian 12's headers do not name yet; an older SDL
 // keeps it unread.

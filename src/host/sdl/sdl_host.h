@@ -48,7 +48,7 @@ public:
     EventKind pace(const Frame& frame, Duration step) override;
     [[noreturn]] void end(int status) override;
 
-    // The window's title says when the game waits for any key ("Velmirath — press any key"), outside the game's
+    // The window's title says when the game waits for any key ("Velmirath - press any key"), outside the game's
     // screen, which stays as it is; plain "Velmirath" otherwise.
     void set_title_hint(bool waiting_for_any_key);
 
