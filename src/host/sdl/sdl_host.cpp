@@ -14,6 +14,7 @@
 #include "host/common/frame_colours.h"
 #include "host/common/pacer.h"
 #include "host/common/real_clock.h"
+#include "host/common/waits.h"
 #include "host/sdl/desktop_session.h"
 #include "host/sdl/display_check.h"
 #include "host/sdl/gamepads.h"
@@ -39,13 +40,6 @@ constexpr int argb_bits_per_pixel = 32;
 // keeps it unread.
 constexpr const char* screen_keyboard_hint = "SDL_ENABLE_SCREEN_KEYBOARD";
 
-// Milliseconds to wait for a remaining duration, rounded up so that the wait never ends before its deadline.
-int wait_ms(Duration remaining, int longest_ms) {
-    const std::int64_t ms = millis_rounded_up(remaining);
-    if (ms < 1) return 1;
-    return ms > longest_ms ? longest_ms : static_cast<int>(ms);
-}
-
 // Ends the program with the status for a request from outside (termination_signals.h), if one has come.
 void end_on_signal(Host& host) {
     if (const auto status = termination_signals::requested_status()) host.end(*status);
@@ -60,7 +54,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    Instant elapsed() const { return host_duration(std::chrono::steady_clock::now() - started_); }
+    Instant elapsed() const { return clock_.now(); }
 
     // Shows what changed in the frame; all of it after a resize or a skipped frame, and the first time.
     void show(const Frame& frame);
@@ -94,7 +88,7 @@ private:
     void take_presentation();
     Duration frame_interval() const;
 
-    const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    const ElapsedClock clock_;
     bool sdl_running_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowPicture> picture_;
@@ -414,12 +408,8 @@ EventKind SdlHost::Session::pace(const Frame& frame, Duration step) {
         shown_ = frame;
         frame_skipped_ = true;  // its changes are not kept, so the next frame shown is drawn whole
     }
-    if (decision.sleep_until) {
-        const Instant at = elapsed();
-        if (*decision.sleep_until > at) {
-            std::this_thread::sleep_for(
-                std::chrono::duration_cast<std::chrono::nanoseconds>(*decision.sleep_until - at));
-        }
+    if (const auto pause = sleep_before_step(decision, elapsed())) {
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(*pause));
     }
     return EventKind::Timeout;
 }
@@ -451,7 +441,7 @@ Event SdlHost::wait_event(std::optional<Instant> deadline) {
         if (deadline) {
             const Instant at = now();
             if (at >= *deadline) return Event{EventKind::Timeout, {}};
-            timeout_ms = wait_ms(*deadline - at, timeout_ms);
+            timeout_ms = wait_timeout_ms(*deadline - at, timeout_ms);
         }
         session_->wait_for_event(timeout_ms);
     }

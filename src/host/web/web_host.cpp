@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "host/common/frame_colours.h"
 #include "host/common/real_clock.h"
+#include "host/common/waits.h"
 #include "host/web/web_audio.h"
 
 namespace host {
@@ -58,10 +60,9 @@ std::optional<KeyPress> take_page_key() {
     return KeyPress{Key::Character, character};
 }
 
-// Milliseconds for a remaining duration, rounded up so that a wait never ends before its deadline.
+// Milliseconds for the page's timer, which takes any length.
 double ms_until(Duration remaining) {
-    const std::int64_t ms = millis_rounded_up(remaining);
-    return static_cast<double>(ms < 1 ? 1 : ms);
+    return static_cast<double>(wait_timeout_ms(remaining, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ Event WebHost::wait_event(std::optional<Instant> deadline) {
     }
 }
 
-Instant WebHost::now() { return host_duration(std::chrono::steady_clock::now() - started_); }
+Instant WebHost::now() { return clock_.now(); }
 
 TimeOfDay WebHost::time_of_day() { return local_time_of_day(); }  // in the browser's own time zone
 
@@ -141,10 +142,7 @@ EventKind WebHost::pace(const Frame& frame, Duration step) {
     } else {
         whole_next_ = true;
     }
-    if (decision.sleep_until) {
-        const Instant at = now();
-        if (*decision.sleep_until > at) page_sleep(ms_until(*decision.sleep_until - at));
-    }
+    if (const auto pause = sleep_before_step(decision, now())) page_sleep(ms_until(*pause));
     return EventKind::Timeout;
 }
 

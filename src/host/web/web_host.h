@@ -1,9 +1,8 @@
 // The browser host: the frame on the page's canvas, keys from the page, waits that sleep in the browser.
 #pragma once
 
-#include <chrono>
-
 #include "host/common/pacer.h"
+#include "host/common/real_clock.h"
 #include "host/host.h"
 
 namespace host {
@@ -27,7 +26,7 @@ public:
     [[noreturn]] void end(int status) override;
 
 private:
-    const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    const ElapsedClock clock_;
     Pacer pacer_;
     int shown_width_px_ = -1;  // the frame the page holds (none yet); a frame of another size is put whole
     int shown_height_px_ = 0;
