@@ -267,7 +267,6 @@ function ended(status) {
 
 function play() {
   if (body.dataset.state !== 'ready' && body.dataset.state !== 'ended') return;
-  speaker.open();
   keyQueue.length = 0;
   facts.pendingKeys = 0;
   facts.trace = [];
@@ -279,6 +278,10 @@ function play() {
   setState('playing');
   canvas.focus({ preventScroll: true });
   Module._velmirath_play();
+  // The audio is opened once the first frame is on the screen, so that it never holds that frame back (making
+  // the audio takes the browser tens of milliseconds): the studio logo shows for seconds before the first sound,
+  // and the game's own clock, not the audio's, times the tune.
+  requestAnimationFrame(() => setTimeout(() => speaker.open()));
 }
 
 function failed(what) {

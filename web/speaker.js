@@ -78,8 +78,8 @@ export class Speaker {
     return this.audio ? this.audio.sampleRate : 0;
   }
 
-  // Browsers start sound only after a gesture of the user: Play opens the audio, and loads the worklet well before
-  // the first sound (the studio logo shows for three seconds).
+  // Browsers start sound only after a gesture of the user: the page opens the audio once Play has shown the first
+  // frame, and the worklet loads well before the first sound (the studio logo shows for three seconds).
   open() {
     if (this.audio === null && typeof AudioContext === 'function') {
       try {
