@@ -26,6 +26,13 @@ const screenLabel = canvas.getAttribute('aria-label');  // while no screen with 
 // The page as one file, opened from disk: the module and its code are inside it (see loadModule).
 const oneFile = document.getElementById('velmirath-module') !== null;
 
+// Served, the game's WebAssembly is compiled as it arrives (index.html asked for it with the page), while the page
+// sets itself up, rather than once velmirath.js has loaded and run; a server that does not call it WebAssembly
+// only costs the streaming.
+const wasmCompiled = oneFile ? null : WebAssembly.compileStreaming(fetch('velmirath.wasm', { credentials: 'same-origin' }))
+  .catch(() => fetch('velmirath.wasm', { credentials: 'same-origin' }).then((response) => response.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes)));
+
 // What tests and an embedding page may read; the stable part is on body.dataset (state and status).
 const facts = {
   keepTrace: false,  // set by a test before Play: the page then keeps the game's whole trace, which it does not
@@ -327,6 +334,12 @@ function loadModule() {
     Module.wasmBinary = Uint8Array.from(wasm, (ch) => ch.charCodeAt(0));
     script.textContent = document.getElementById('velmirath-module').textContent;
   } else {
+    Module.instantiateWasm = (imports, receiveInstance) => {
+      wasmCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports)
+        .then((instance) => receiveInstance(instance, compiled)))
+        .catch((error) => failed(`velmirath.wasm could not be loaded (${error})`));
+      return {};  // the exports come to receiveInstance
+    };
     script.src = 'velmirath.js';
     script.onerror = () => failed('velmirath.js could not be loaded');
   }
