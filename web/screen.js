@@ -27,6 +27,7 @@ export class Screen {
     this.frame = { buffer: null, pointer: 0, width: 0, height: 0 };
     this.changed = null;  // the box around every change since the frame was last drawn, or none
     this.whole = true;  // the screen is to be drawn whole (its size or the frame's changed, or it was cleared)
+    this.blank = true;  // the canvas shows nothing but black, as it is when made or resized (it has no alpha)
     this.drawPending = false;
     // The room changes with the window, a rotation, the keypad or the text panel: each time the screen is fitted.
     new ResizeObserver(() => this.fit()).observe(room);
@@ -53,8 +54,9 @@ export class Screen {
     const deviceWidth = Math.max(1, Math.round(width * ratio));
     const deviceHeight = Math.max(1, Math.round(height * ratio));
     if (this.canvas.width !== deviceWidth || this.canvas.height !== deviceHeight) {
-      this.canvas.width = deviceWidth;  // which also clears it
+      this.canvas.width = deviceWidth;  // which also clears it to black
       this.canvas.height = deviceHeight;
+      this.blank = true;
       this.whole = true;
       this.draw();
     }
@@ -90,11 +92,12 @@ export class Screen {
     this.drawPending = false;
     const { canvas, context, frame } = this;
     if (frame.width === 0 || frame.height === 0) {
-      if (this.whole) {
+      if (!this.blank) {
         context.fillStyle = '#000';
         context.fillRect(0, 0, canvas.width, canvas.height);
-        this.whole = false;
+        this.blank = true;
       }
+      this.whole = true;
       return;
     }
     const upscaledWidth = frame.width * wholeFactor(frame.width, canvas.width);
@@ -132,6 +135,7 @@ export class Screen {
     const bottom = this.whole ? canvas.height
       : Math.min(canvas.height, Math.ceil((box.y + box.height) * yScale) + smoothingReachPx);
     this.whole = false;
+    this.blank = false;
     context.save();
     context.beginPath();
     context.rect(left, top, right - left, bottom - top);
