@@ -27,6 +27,13 @@ const screenLabel = canvas.getAttribute('aria-label');  // while no screen with 
 // The page as one file, opened from disk: the module and its code are inside it (see loadModule).
 const oneFile = document.getElementById('velmirath-module') !== null;
 
+// Served, the game's WebAssembly is compiled as it arrives (index.html asked for it with the page), while the page
+// sets itself up, rather than once velmirath.js has loaded and run; a server that does not call it WebAssembly
+// only costs the streaming.
+const wasmCompiled = oneFile ? null : WebAssembly.compileStreaming(fetch('velmirath.wasm', { credentials: 'same-origin' }))
+  .catch(() => fetch('velmirath.wasm', { credentials: 'same-origin' }).then((response) => response.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes)));
+
 // What tests and an embedding page may read; the stable part is on body.dataset (state and status).
 const facts = {
   keepTrace: false,  // set by a test before Play: the page then keeps the game's whole trace, which it does not
@@ -286,7 +293,6 @@ function ended(status) {
 
 function play() {
   if (body.dataset.state !== 'ready' && body.dataset.state !== 'ended') return;
-  speaker.open();
   keyQueue.length = 0;
   facts.pendingKeys = 0;
   facts.trace = [];
@@ -298,6 +304,10 @@ function play() {
   setState('playing');
   canvas.focus({ preventScroll: true });
   Module._velmirath_play();
+  // The audio is opened once the first frame is on the screen, so that it never holds that frame back (making
+  // the audio takes the browser tens of milliseconds): the studio logo shows for seconds before the first sound,
+  // and the game's own clock, not the audio's, times the tune.
+  requestAnimationFrame(() => setTimeout(() => speaker.open()));
 }
 
 function failed(what) {
@@ -345,6 +355,12 @@ function loadModule() {
     Module.wasmBinary = Uint8Array.from(wasm, (ch) => ch.charCodeAt(0));
     script.textContent = document.getElementById('velmirath-module').textContent;
   } else {
+    Module.instantiateWasm = (imports, receiveInstance) => {
+      wasmCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports)
+        .then((instance) => receiveInstance(instance, compiled)))
+        .catch((error) => failed(`velmirath.wasm could not be loaded (${error})`));
+      return {};  // the exports come to receiveInstance
+    };
     script.src = 'velmirath.js';
     script.onerror = () => failed('velmirath.js could not be loaded');
   }
@@ -357,6 +373,14 @@ function keepForOffline() {
   if (oneFile || !('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
   navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`no offline play: ${error}`));
 }
-if (oneFile) document.getElementById('download').hidden = true;
+// The link to the one-file game: not in the one file itself, and hidden while offline, since the served page keeps
+// only what it plays with (the one file would double a first visit's bytes).
+const download = document.getElementById('download');
+function showDownload() {
+  download.hidden = oneFile || !navigator.onLine;
+}
+window.addEventListener('online', showDownload);
+window.addEventListener('offline', showDownload);
+showDownload();
 
 loadModule();

@@ -2,12 +2,17 @@
 // The blocks play through an AudioWorklet; a browser without one (an old one, or any page that is no secure
 // context, such as one served over plain http from another machine) plays them through a ScriptProcessor node.
 const audioBlockFrames = 1024;  // about 21 ms at 48 kHz: larger blocks add a lag that players notice
-const framesAhead = 2 * audioBlockFrames;  // the worklet holds a block playing and the next one ready
+// The worklet holds this much ahead of what plays: a main thread busy for that long (a slow phone's, drawing or
+// running the game) still leaves no gap in the sound. The game's clock, not the audio's, times the tune, so this
+// adds no delay to it; only a sound that starts while another plays waits behind what is held.
+const aheadMs = 150;
 const quietBlocksBeforeStop = 4;  // the audio stops once this many blocks in a row were silent
 const processorName = 'velmirath-speaker';
 
 // The worklet's processor, on the audio thread: it plays the blocks the page sends it, silence when it has none,
-// and each time a block's worth of time has played while it holds less than its frames ahead, asks for the next.
+// and each time a block's worth of time has played while it holds less than its frames ahead, asks for more,
+// telling how many frames it has taken in all, so that the page refills it to the full depth however late the
+// request comes.
 // It is given to the worklet as text in a data: URL, so the page in one file needs no file of its own for it (a
 // Blob's URL would not do there: a page opened from disk has an origin of its own that no Blob URL shares).
 function speakerProcessor(name) {
@@ -20,6 +25,7 @@ function speakerProcessor(name) {
       this.offset = 0;  // into the first block
       this.held = 0;  // frames not played yet
       this.played = 0;  // frames played since the last request
+      this.taken = 0;  // frames taken from the blocks, in all
       this.stopped = false;
       this.port.onmessage = (event) => {
         if (event.data === 'stop') {
@@ -42,6 +48,7 @@ function speakerProcessor(name) {
         at += count;
         this.offset += count;
         this.held -= count;
+        this.taken += count;
         if (this.offset === block.length) {
           this.blocks.shift();
           this.offset = 0;
@@ -50,7 +57,7 @@ function speakerProcessor(name) {
       this.played += out.length;
       if (this.played >= this.blockFrames) {
         this.played -= this.blockFrames;
-        if (this.held < this.aheadFrames) this.port.postMessage(null);
+        if (this.held < this.aheadFrames) this.port.postMessage(this.taken);
       }
       return true;
     }
@@ -71,6 +78,7 @@ export class Speaker {
     this.node = null;  // the AudioWorkletNode or the ScriptProcessorNode that plays
     this.nodeIsWorklet = false;
     this.quietBlocks = 0;
+    this.heldFrames = 0;  // frames the playing node still holds, as far as the page knows
     this.soundOn = true;
   }
 
@@ -78,8 +86,8 @@ export class Speaker {
     return this.audio ? this.audio.sampleRate : 0;
   }
 
-  // Browsers start sound only after a gesture of the user: Play opens the audio, and loads the worklet well before
-  // the first sound (the studio logo shows for three seconds).
+  // Browsers start sound only after a gesture of the user: the page opens the audio once Play has shown the first
+  // frame, and the worklet loads well before the first sound (the studio logo shows for three seconds).
   open() {
     if (this.audio === null && typeof AudioContext === 'function') {
       try {
@@ -126,26 +134,34 @@ export class Speaker {
     });
   }
 
-  // The worklet asks for each block; the first ones are sent at once, so the sound starts with the next quantum.
+  // The worklet asks for blocks as it plays; the first ones are sent at once, so the sound starts with the next
+  // quantum. Each request is answered with as many blocks as bring what it holds back to the full depth.
   playThroughWorklet() {
+    const aheadFrames = Math.ceil(aheadMs / 1000 * this.audio.sampleRate / audioBlockFrames) * audioBlockFrames;
     const node = new AudioWorkletNode(this.audio, processorName, {
       numberOfInputs: 0,
       numberOfOutputs: 1,
       outputChannelCount: [1],
-      processorOptions: { blockFrames: audioBlockFrames, aheadFrames: framesAhead },
+      processorOptions: { blockFrames: audioBlockFrames, aheadFrames },
     });
     this.node = node;
     this.nodeIsWorklet = true;
-    const sendBlock = () => {
-      const samples = this.next(audioBlockFrames);
-      if (samples === null || this.node !== node) return;
-      const block = samples.slice();  // out of the module's memory, and handed over whole
-      node.port.postMessage(block, [block.buffer]);
+    let sentFrames = 0;
+    const refill = (takenFrames) => {
+      this.heldFrames = sentFrames - takenFrames;  // at least what it holds: it has played on since it asked
+      while (this.node === node && this.heldFrames < aheadFrames) {
+        const samples = this.next(audioBlockFrames);
+        if (samples === null || this.node !== node) return;
+        sentFrames += samples.length;
+        this.heldFrames += samples.length;
+        const block = samples.slice();  // out of the module's memory, and handed over whole
+        node.port.postMessage(block, [block.buffer]);
+      }
     };
-    node.port.onmessage = sendBlock;
+    node.port.onmessage = (event) => refill(event.data);
     node.connect(this.output);
     this.facts.audioPath = 'worklet';
-    for (let held = 0; held < framesAhead; held += audioBlockFrames) sendBlock();
+    refill(0);
   }
 
   playThroughScriptProcessor() {
@@ -161,11 +177,12 @@ export class Speaker {
     this.facts.audioPath = 'script-processor';
   }
 
-  // The next block of the wave; after some quiet ones in a row the audio stops.
+  // The next block of the wave; after some quiet ones in a row, once the node has played all it held, the audio
+  // stops.
   next(frames) {
     const samples = this.render(frames);
     if (samples === null) {
-      if (++this.quietBlocks >= quietBlocksBeforeStop) this.stop();
+      if (++this.quietBlocks >= quietBlocksBeforeStop && this.heldFrames <= 0) this.stop();
       return null;
     }
     this.quietBlocks = 0;
@@ -186,6 +203,7 @@ export class Speaker {
     }
     if (this.node !== null) this.node.disconnect();
     this.node = null;
+    this.heldFrames = 0;
     this.facts.audioRunning = false;
     this.audio.suspend().catch(() => {});
   }

@@ -8,10 +8,21 @@ const version = 'unbuilt';
 const cachePrefix = 'velmirath-';
 const cacheName = `${cachePrefix}${version}`;
 
+// What the cache keeps: the page at its own address, and every file of it.
+const keptFiles = ['./', ...pageFiles];
+
+// On the first visit the page has just fetched its files: they are taken from the browser's HTTP cache, the server
+// asked only whether they changed, rather than all fetched again. A new build, with an older cache there, fetches
+// every file afresh, so that the set kept is all of one build.
+async function keep(cache, isUpdate) {
+  const mode = isUpdate ? 'reload' : 'no-cache';
+  await cache.addAll(keptFiles.map((file) => new Request(file, { cache: mode })));
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
-    const cache = await caches.open(cacheName);
-    await cache.addAll(['./', 'velmirath.html', ...pageFiles].map((file) => new Request(file, { cache: 'reload' })));
+    const older = (await caches.keys()).some((name) => name.startsWith(cachePrefix) && name !== cacheName);
+    await keep(await caches.open(cacheName), older);
     await self.skipWaiting();
   })());
 });

@@ -14,7 +14,7 @@ import {
 
 const makeIcon = resolve(root, process.env.VELMIRATH_MAKE_ICON ?? 'build/test/make-icon');
 const assemble = join(root, 'web/tools/assemble.mjs');
-const notKept = new Set(['sw.js']);  // the worker itself
+const notKept = new Set(['sw.js', 'velmirath.html']);  // the worker itself, and the one file to download
 // The release the page was built as: CMakeLists.txt's version, which it shows and names its cache for.
 const release = /^project\(velmirath VERSION ([0-9.]+)/m.exec(readFileSync(join(root, 'CMakeLists.txt'), 'utf8'))[1];
 
@@ -118,13 +118,12 @@ test('the served page installs, keeps its files, and plays offline as a new buil
     await page.waitForFunction(() => document.body.dataset.state === 'ready');
     assert.equal(await soundButton.getAttribute('aria-pressed'), 'false', 'the sound stays off after a reload');
     assert.equal(await page.evaluate(() => window.velmirath.soundOn), false);
-    // The page's link to the one-file game works offline too.
-    const oneFile = await page.evaluate(async () => {
-      const link = document.querySelector('a[href="velmirath.html"]');
-      const got = await fetch(link.href);
-      return { ok: got.ok, start: (await got.text()).slice(0, 200) };
-    });
-    assert.ok(oneFile.ok && /<html/i.test(oneFile.start), 'the one-file game is there offline');
+    // The page's link to the one-file game, which is not kept, is hidden while offline, and back once online.
+    assert.equal(await page.locator('#download').isHidden(), true, 'no link to the one file offline');
+    await context.setOffline(false);
+    await page.waitForFunction(() => !document.getElementById('download').hidden);
+    await context.setOffline(true);
+    await page.waitForFunction(() => document.getElementById('download').hidden);
 
     const reference = runReplay(t, readFileSync(playthrough, 'utf8'));
     await keepTrace(page);

@@ -53,6 +53,38 @@ function writeServiceWorker() {
 const importLine = /^import \{([^}]*)\} from '\.\/([\w.]+\.js)';$/;
 const exportDeclaration = /^export ((?:async )?function\*? |const |let |class )([A-Za-z_$][\w$]*)/;
 
+// The page's modules as page.js imports them, itself first and each before the modules that import it.
+function moduleOrder(entry) {
+  const order = [];
+  const visiting = new Set();
+  const visit = (file) => {
+    if (order.includes(file)) return;
+    if (visiting.has(file)) throw new Error(`${file}: the page's modules import each other in a circle`);
+    visiting.add(file);
+    for (const line of readFileSync(join(pageDir, file), 'utf8').split('\n')) {
+      const imported = importLine.exec(line);
+      if (imported) visit(imported[2]);
+    }
+    visiting.delete(file);
+    order.push(file);
+  };
+  visit(entry);
+  return order;
+}
+
+// index.html asks for every module page.js imports with the page itself, so that loading them takes one round
+// trip, not one for each level of imports: a module missing from its list fails the build.
+const preloadLine = /^<link rel="(?:module)?preload" [^>]*>\n/gm;
+
+function checkPreloads() {
+  const html = readFileSync(join(pageDir, 'index.html'), 'utf8');
+  const preloaded = [...html.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]).sort();
+  const imported = moduleOrder('page.js').filter((file) => file !== 'page.js').sort();
+  if (preloaded.join() !== imported.join()) {
+    throw new Error(`index.html: modulepreload ${preloaded.join(', ')}, but page.js imports ${imported.join(', ')}`);
+  }
+}
+
 function joinModules(entry) {
   const order = [];
   const visiting = new Set();
@@ -103,6 +135,10 @@ function writeOneFile() {
   // Installing and offline play are the served page's; opened from disk, the file is itself what is kept.
   html = replaceOnce(html, '<link rel="apple-touch-icon" href="icons/velmirath-192.png">\n', '', 'index.html');
   html = replaceOnce(html, '<link rel="manifest" href="manifest.webmanifest">\n', '', 'index.html');
+  // Everything the links below would load early is inside the file.
+  html = replaceOnce(html, /^<!-- Everything the game needs, asked for at once.*-->\n/m.exec(html)?.[0] ?? '<!--', '',
+    'index.html');
+  html = html.replace(preloadLine, '');
   const style = embeddable(readFileSync(join(pageDir, 'page.css'), 'utf8'), 'page.css');
   html = replaceOnce(html, '<link rel="stylesheet" href="page.css">', `<style>\n${style}</style>`, 'index.html');
   const script = embeddable(joinModules('page.js'), "the page's script");
@@ -117,6 +153,7 @@ function writeOneFile() {
   return Buffer.byteLength(html);
 }
 
+checkPreloads();
 const worker = writeServiceWorker();
 const oneFileBytes = writeOneFile();
 console.log(`sw.js: ${worker.files} files, version ${worker.version}; velmirath.html: ${oneFileBytes} bytes`);
