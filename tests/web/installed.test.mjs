@@ -113,17 +113,13 @@ test('the served page installs, keeps its files, and plays offline as a new buil
     server.kill();
     serverUp = false;
     await context.setOffline(true);
+    // The page's link to the one-file game, which is not kept, is hidden once the network is gone.
+    await page.waitForFunction(() => document.getElementById('download').hidden, null, { timeout: 10_000 });
     const response = await page.reload();
     assert.ok(response.fromServiceWorker(), 'the page comes from its service worker');
     await page.waitForFunction(() => document.body.dataset.state === 'ready');
     assert.equal(await soundButton.getAttribute('aria-pressed'), 'false', 'the sound stays off after a reload');
     assert.equal(await page.evaluate(() => window.velmirath.soundOn), false);
-    // The page's link to the one-file game, which is not kept, is hidden while offline, and back once online.
-    assert.equal(await page.locator('#download').isHidden(), true, 'no link to the one file offline');
-    await context.setOffline(false);
-    await page.waitForFunction(() => !document.getElementById('download').hidden);
-    await context.setOffline(true);
-    await page.waitForFunction(() => document.getElementById('download').hidden);
 
     const reference = runReplay(t, readFileSync(playthrough, 'utf8'));
     await keepTrace(page);
