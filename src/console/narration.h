@@ -41,7 +41,8 @@ public:
     void screen_shown() override { tell_screen(); }
 
 private:
-    // Says what the screen shows that was not yet told: the screen whole when it is new, else what was printed.
+    // Says what was not yet told: the screen whole when it is new, else what was printed on it; then what the
+    // entry's keys did since it was last told, and the prompt of a wait for a key.
     void tell_screen();
 
     Voice& voice_;
