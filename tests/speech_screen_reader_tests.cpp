@@ -13,18 +13,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "file_text.h"
 #include "host/speech/speech.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test_files::lines_of;
 
 constexpr auto arrival_limit = 5s;
 constexpr auto absence_wait = 300ms;
@@ -50,13 +51,6 @@ bool wait_for_file(const fs::path& path) {
         std::this_thread::sleep_for(10ms);
     }
     return true;
-}
-
-std::vector<std::string> lines_of(const fs::path& path) {
-    std::vector<std::string> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
 }
 
 // The accessibility bus's name on the session bus, answering ScreenReaderEnabled with a fixed flag.

@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "file_text.h"
 #include "host/speech/speech.h"
 #include "host/speech/speech_text.h"
 
@@ -28,18 +28,12 @@ using namespace std::chrono_literals;
 using host::Speech;
 using host::SpeechSettings;
 using host::SpeechStart;
+using test_files::lines_of;
 
 // How long a test waits for what it expects to arrive; only a fault takes this long.
 constexpr auto arrival_limit = 5s;
 // How long a test waits before holding that something did not arrive: a working service has it in milliseconds.
 constexpr auto absence_wait = 300ms;
-
-std::vector<std::string> lines_of(const fs::path& path) {
-    std::vector<std::string> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
-}
 
 // Standard error of this process, sent to a file while the object lives.
 class StderrCapture {
