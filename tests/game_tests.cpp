@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/picture_tables.h"
 #include "console/screen_text.h"
 #include "game/all_locations.h"
 #include "home/locations.h"
@@ -91,11 +92,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Exit{&home::portal, "2", "1 1 15 \"There is a text on them.  \""},
                       Exit{&home::portal, "3", "1 1 15 \"There it is,in the darkness\""},
                       Exit{&home::portal, "4", "1 1 15 \"Inside the cave.\""},
-                      Exit{&home::world_selection, "1", "1 1 15 \"Outside the house.\""},
-                      Exit{&home::world_selection, "2", "1 1 15 \"Tecknikus - The metal world.\""},
-                      Exit{&home::world_selection, "3", "1 1 15 \"Euraria - The nature world.\""},
-                      Exit{&home::world_selection, "5", "1 1 15 \"To wich world?\""},
-                      Exit{&home::world_selection, "-1", "1 1 15 \"To wich world?\""}));
+                      Exit{&home::world_select, "1", "1 1 15 \"Outside the house.\""},
+                      Exit{&home::world_select, "2", "1 1 15 \"Tecknikus - The metal world.\""},
+                      Exit{&home::world_select, "3", "1 1 15 \"Euraria - The nature world.\""},
+                      Exit{&home::world_select, "5", "1 1 15 \"To wich world?\""},
+                      Exit{&home::world_select, "-1", "1 1 15 \"To wich world?\""}));
+
+// Each location row of the game's contents is the location named for its picture and shows that picture, and no
+// location shows a screen's, so that the tools that look a picture's location up find the one its row says.
+TEST(GameContents, EachLocationShowsThePictureOfItsRowAndNoneAScreens) {
+#define VELMIRATH_EXPECT_HOME(name) EXPECT_EQ(home::name.picture, &art::name) << #name;
+#define VELMIRATH_EXPECT_WORLD(name) EXPECT_EQ(worlds::name.picture, &art::name) << #name;
+#define VELMIRATH_EXPECT_SCREEN(name) EXPECT_EQ(game::location_showing(art::name), nullptr) << #name;
+    VELMIRATH_CONTENTS(VELMIRATH_EXPECT_HOME, VELMIRATH_EXPECT_WORLD, VELMIRATH_EXPECT_SCREEN)
+#undef VELMIRATH_EXPECT_HOME
+#undef VELMIRATH_EXPECT_WORLD
+#undef VELMIRATH_EXPECT_SCREEN
+}
 
 TEST(ExamineMessages, CoverTheirRowsAndKeepTheTypedNumberBelow) {
     const auto result = replay::run_headless("type 2\nkeys Enter", [] { screens::walk(home::portal); });
@@ -170,7 +183,7 @@ TEST(ExamineMessages, ADigitThatEndsTheWaitIsAlreadyTypedOnTheNewInputRow) {
 TEST(DarkWorld, RefusesAPlayerWithoutTheLeaf) {
     screens::has_leaf = 0;
     const auto result =
-        replay::run_headless("type 4\nkeys Enter\nkeys Enter", [] { screens::walk(home::world_selection); });
+        replay::run_headless("type 4\nkeys Enter\nkeys Enter", [] { screens::walk(home::world_select); });
     const std::string rest = after(result.trace, "choice 4\n");
     EXPECT_EQ(rest.find("0.000000 print 2 1 15 \"You must have the magic leaf to enter this world.\"\n"
                         "0.000000 print 3 1 15 \"Search in the other worlds.\"\n0.000000 wait-begin 1819982\n"
@@ -189,7 +202,7 @@ TEST(NatureWorld, TheCaveTreeGivesTheLeafOnceAndTheDarkWorldThenAdmits) {
         "type 2\nkeys Enter\nkeys 2\n"  // the leaf; the 2 that ends the wait is typed on the new input row
         "keys Enter\nkeys Enter\n"      // the leaf again: already held; the Enter that ends the wait gives 0
         "type 4\nkeys Enter",           // and the world selection; the dark world now admits
-        [] { screens::walk(home::world_selection); });
+        [] { screens::walk(home::world_select); });
     EXPECT_EQ(screens::has_leaf, 1);
     const auto texts = printed(after(result.trace, "\"Euraria cave.\""));
     const auto position = [&](const std::string& text) {

@@ -1,26 +1,13 @@
-// The game's pictures, each listed once: the list declares them and fills all_pictures().
+// The game's pictures, from the list of its contents: the list declares them and fills all_pictures().
 #pragma once
 
 #include <span>
 
+#include "art/contents.h"
 #include "art/picture.h"
 
-// One row a picture, in the order the picture dump lists them; each is defined in src/art/pictures/NAME.cpp.
-#define VELMIRATH_PICTURES(PICTURE) \
-    PICTURE(portal)                 \
-    PICTURE(outside_house)          \
-    PICTURE(inside_house)           \
-    PICTURE(road)                   \
-    PICTURE(outside_tower)          \
-    PICTURE(inside_tower)           \
-    PICTURE(inside_cave)            \
-    PICTURE(world_select)           \
-    PICTURE(tecknikus)              \
-    PICTURE(euraria)                \
-    PICTURE(euraria_cave)           \
-    PICTURE(demror)                 \
-    PICTURE(finale)                 \
-    PICTURE(credits_art)
+// Every row of the game's contents (art/contents.h) names a picture, in the picture dump's order.
+#define VELMIRATH_PICTURES(PICTURE) VELMIRATH_CONTENTS(PICTURE, PICTURE, PICTURE)
 
 namespace art {
 

@@ -1,4 +1,4 @@
-// Every location of the game, from the lists in home/locations.h and worlds/worlds.h.
+// Every location of the game, in the order of the game's contents (art/contents.h).
 #include "game/all_locations.h"
 
 #include "home/locations.h"
@@ -9,8 +9,8 @@ namespace game {
 std::span<const screens::Location* const> all_locations() {
 #define VELMIRATH_LIST_HOME_LOCATION(name) &home::name,
 #define VELMIRATH_LIST_WORLD_LOCATION(name) &worlds::name,
-    static constexpr const screens::Location* locations[] = {VELMIRATH_HOME_LOCATIONS(
-        VELMIRATH_LIST_HOME_LOCATION) VELMIRATH_WORLD_LOCATIONS(VELMIRATH_LIST_WORLD_LOCATION)};
+    static constexpr const screens::Location* locations[] = {
+        VELMIRATH_CONTENTS(VELMIRATH_LIST_HOME_LOCATION, VELMIRATH_LIST_WORLD_LOCATION, VELMIRATH_NOT_LISTED)};
 #undef VELMIRATH_LIST_HOME_LOCATION
 #undef VELMIRATH_LIST_WORLD_LOCATION
     return locations;

@@ -1,4 +1,4 @@
-// Every location of the game, each once: the home world's list, then the worlds' behind the portal.
+// Every location of the game, each once, in the order of the game's contents (art/contents.h).
 #pragma once
 
 #include <span>

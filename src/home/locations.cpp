@@ -107,7 +107,7 @@ const screens::Location portal{
     .menu = {"1 = Enter the portal", "2 = Examine the pillars", "3 = Examine the portal", "4 = Go back"},
     .picture = &art::portal,
     .prompt = "",
-    .choices = {go_to(world_selection), examine(pillars), examine(the_portal), go_to(inside_cave)},
+    .choices = {go_to(world_select), examine(pillars), examine(the_portal), go_to(inside_cave)},
     .otherwise = redraw(),
     .mode_before_clear = true,
 };

@@ -1,18 +1,11 @@
-// The home world's locations and the world selection behind the portal, each listed once.
+// The home world's locations and the world selection behind the portal, declared from the game's contents.
 #pragma once
 
+#include "art/contents.h"
 #include "screens/location.h"
 
-// One row a location of the home world (the worlds behind the portal list theirs in worlds/worlds.h).
-#define VELMIRATH_HOME_LOCATIONS(LOCATION) \
-    LOCATION(outside_house)                \
-    LOCATION(inside_house)                 \
-    LOCATION(road)                         \
-    LOCATION(outside_tower)                \
-    LOCATION(inside_tower)                 \
-    LOCATION(inside_cave)                  \
-    LOCATION(portal)                       \
-    LOCATION(world_selection)
+// The home world's locations, one a HOME row of the game's contents (art/contents.h), each named for its picture.
+#define VELMIRATH_HOME_LOCATIONS(LOCATION) VELMIRATH_CONTENTS(LOCATION, VELMIRATH_NOT_LISTED, VELMIRATH_NOT_LISTED)
 
 namespace home {
 

@@ -23,7 +23,9 @@ screens::Action enter_dark_world() {
 
 }  // namespace
 
-const screens::Location world_selection{
+// Named in C++ for its picture, as every location of the game's contents (art/contents.h) is; its id keeps the
+// location's own name, which the benchmarks' labels and the tests' messages show.
+const screens::Location world_select{
     .id = "world_selection",
     .title = std::nullopt,
     .menu = {},

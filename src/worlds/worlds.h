@@ -1,14 +1,11 @@
 // The three worlds behind the portal and their locations; each world returns when the player leaves it.
 #pragma once
 
+#include "art/contents.h"
 #include "screens/location.h"
 
-// One row a location of the worlds behind the portal (the home world's are in home/locations.h).
-#define VELMIRATH_WORLD_LOCATIONS(LOCATION) \
-    LOCATION(tecknikus)                     \
-    LOCATION(euraria)                       \
-    LOCATION(euraria_cave)                  \
-    LOCATION(demror)
+// The worlds' locations, one a WORLD row of the game's contents (art/contents.h), each named for its picture.
+#define VELMIRATH_WORLD_LOCATIONS(LOCATION) VELMIRATH_CONTENTS(VELMIRATH_NOT_LISTED, LOCATION, VELMIRATH_NOT_LISTED)
 
 namespace worlds {
 
