@@ -7,14 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "host/common/frame_colours.h"
 #include "host/common/pacer.h"
-#include "host/common/real_clock.h"
-#include "host/common/waits.h"
 #include "host/sdl/desktop_session.h"
 #include "host/sdl/display_check.h"
 #include "host/sdl/gamepads.h"
@@ -54,8 +51,6 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    Instant elapsed() const { return clock_.now(); }
-
     // Shows what changed in the frame; all of it after a resize or a skipped frame, and the first time.
     void show(const Frame& frame);
     void take_queued_events();
@@ -65,7 +60,12 @@ public:
     void entry_open(bool open) { pad_typing_.entry_open(open); }
     bool close_requested() const { return close_requested_; }
     int longest_wait() const { return wake_event_type_ != 0 ? longest_wait_ms : wait_without_wake_ms; }
-    EventKind pace(const Frame& frame, Duration step);
+    // A paced frame was not shown: the next one is drawn whole, since its changes are not kept.
+    void frame_skipped(const Frame& frame) {
+        shown_ = frame;
+        frame_skipped_ = true;
+    }
+    Duration frame_interval() const;
     SdlSpeaker* speaker() { return speaker_ ? &*speaker_ : nullptr; }
     void shut_down();
 
@@ -86,9 +86,7 @@ private:
     PixelSize presentation_size() const;
     std::optional<PixelRect> visible_part_of_drawable() const;
     void take_presentation();
-    Duration frame_interval() const;
 
-    const ElapsedClock clock_;
     bool sdl_running_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowPicture> picture_;
@@ -99,7 +97,6 @@ private:
     bool size_changed_ = false;         // everything is drawn again, at the presentation size of then
     bool exposed_ = false;              // the picture is put on screen again
     bool frame_skipped_ = false;        // a paced frame was not shown, so the next one is drawn whole
-    Pacer pacer_;
     bool close_requested_ = false;
     WindowPlacement placement_;   // its fullscreen is the player's choice, whether the display followed it or not
     bool switch_wanted_ = false;  // asked for since the events were last taken, and not yet made
@@ -398,22 +395,6 @@ Duration SdlHost::Session::frame_interval() const {
     return Duration{units_per_second / mode.refresh_rate};
 }
 
-EventKind SdlHost::Session::pace(const Frame& frame, Duration step) {
-    take_queued_events();  // keeps the window answering; keys wait for later, a close request ends the effect
-    if (close_requested_) return EventKind::CloseRequest;
-    const Pacer::Decision decision = pacer_.next_step(elapsed(), step, frame_interval());
-    if (decision.show) {
-        show(frame);
-    } else {
-        shown_ = frame;
-        frame_skipped_ = true;  // its changes are not kept, so the next frame shown is drawn whole
-    }
-    if (const auto pause = sleep_before_step(decision, elapsed())) {
-        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(*pause));
-    }
-    return EventKind::Timeout;
-}
-
 SdlHost::SdlHost(const WindowPlacement& start, WindowRequests requests)
     : session_(std::make_unique<Session>(start, std::move(requests))) {}
 
@@ -423,35 +404,29 @@ void SdlHost::present(const Frame& frame) { session_->show(frame); }
 
 void SdlHost::entry_open(bool open) { session_->entry_open(open); }
 
-std::optional<KeyPress> SdlHost::poll_key() {
+// Signals, SDL's queued events and a wanted full-screen switch are answered before any key is taken.
+void SdlHost::take_machine_events() {
     end_on_signal(*this);
     session_->take_queued_events();
-    return session_->take_key();
 }
 
-Event SdlHost::wait_event(std::optional<Instant> deadline) {
-    for (;;) {
-        end_on_signal(*this);
-        session_->take_queued_events();
-        // The console presented before it waits, so the frame shown last is the screen as it stands.
-        session_->redraw_if_needed();
-        if (const auto key = session_->take_key()) return Event{EventKind::KeyPress, *key};
-        if (session_->close_requested()) return Event{EventKind::CloseRequest, {}};
-        int timeout_ms = session_->longest_wait();
-        if (deadline) {
-            const Instant at = now();
-            if (at >= *deadline) return Event{EventKind::Timeout, {}};
-            timeout_ms = wait_timeout_ms(*deadline - at, timeout_ms);
-        }
-        session_->wait_for_event(timeout_ms);
-    }
+std::optional<KeyPress> SdlHost::take_key() { return session_->take_key(); }
+
+bool SdlHost::close_requested() const { return session_->close_requested(); }
+
+// The console presented before it waits, so the frame shown last is the screen as it stands.
+void SdlHost::block_for_events(int timeout_ms) {
+    session_->redraw_if_needed();
+    session_->wait_for_event(timeout_ms);
 }
+
+int SdlHost::longest_block_ms() const { return session_->longest_wait(); }
+
+Duration SdlHost::frame_interval() const { return session_->frame_interval(); }
+
+void SdlHost::step_frame_skipped(const Frame& frame) { session_->frame_skipped(frame); }
 
 void SdlHost::set_title_hint(bool waiting_for_any_key) { session_->set_title_hint(waiting_for_any_key); }
-
-Instant SdlHost::now() { return session_->elapsed(); }
-
-TimeOfDay SdlHost::time_of_day() { return local_time_of_day(); }
 
 void SdlHost::queue_sound(SoundEntry entry) {
     if (SdlSpeaker* speaker = session_->speaker()) speaker->queue(entry);
@@ -459,11 +434,6 @@ void SdlHost::queue_sound(SoundEntry entry) {
 
 void SdlHost::bell() {
     if (SdlSpeaker* speaker = session_->speaker()) speaker->bell();
-}
-
-EventKind SdlHost::pace(const Frame& frame, Duration step) {
-    end_on_signal(*this);
-    return session_->pace(frame, step);
 }
 
 void SdlHost::end(int status) {

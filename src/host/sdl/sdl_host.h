@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "host/host.h"
+#include "host/common/real_time_host.h"
 
 namespace host {
 
@@ -25,7 +25,7 @@ struct WindowRequests {
     std::function<void()> switch_speech;  // none: F2 and Back do nothing
 };
 
-class SdlHost final : public Host {
+class SdlHost final : public RealTimeHost {
 public:
     // Opens the window at once. Without a display to show it on, says so in one line on standard error and
     // throws ProgramEnd{1}. SIGINT and SIGTERM end the program from then on, with status 128 + the signal,
@@ -38,14 +38,9 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
 
     void present(const Frame& frame) override;
-    std::optional<KeyPress> poll_key() override;
-    Event wait_event(std::optional<Instant> deadline) override;
     void entry_open(bool open) override;
-    Instant now() override;
-    TimeOfDay time_of_day() override;
     void queue_sound(SoundEntry entry) override;
     void bell() override;
-    EventKind pace(const Frame& frame, Duration step) override;
     [[noreturn]] void end(int status) override;
 
     // The window's title says when the game waits for any key ("Velmirath - press any key"), outside the game's
@@ -56,6 +51,14 @@ public:
     const WindowPlacement& placement_at_end() const { return placement_at_end_; }
 
 private:
+    void take_machine_events() override;
+    std::optional<KeyPress> take_key() override;
+    bool close_requested() const override;
+    void block_for_events(int timeout_ms) override;
+    int longest_block_ms() const override;
+    Duration frame_interval() const override;
+    void step_frame_skipped(const Frame& frame) override;
+
     WindowPlacement placement_at_end_;
     class Session;  // SDL, the window, its renderer and the speaker, from start to shut-down
     std::unique_ptr<Session> session_;

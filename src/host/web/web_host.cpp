@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "host/common/frame_colours.h"
-#include "host/common/real_clock.h"
 #include "host/common/waits.h"
 #include "host/web/web_audio.h"
 
@@ -109,42 +108,20 @@ void WebHost::present(const Frame& frame) {
     page_present_changed(frame_rgba.data(), frame.width_px, frame.height_px, left, top, right - left, bottom - top);
 }
 
-std::optional<KeyPress> WebHost::poll_key() { return take_page_key(); }
+std::optional<KeyPress> WebHost::take_key() { return take_page_key(); }
 
 void WebHost::entry_open(bool open) { page_entry_open(open ? 1 : 0); }
 
-Event WebHost::wait_event(std::optional<Instant> deadline) {
-    for (;;) {
-        if (const auto key = take_page_key()) return Event{EventKind::KeyPress, *key};
-        double timeout_ms = -1.0;
-        if (deadline) {
-            const Instant at = now();
-            if (at >= *deadline) return Event{EventKind::Timeout, {}};
-            timeout_ms = ms_until(*deadline - at);
-        }
-        page_wait(timeout_ms);
-    }
-}
-
-Instant WebHost::now() { return clock_.now(); }
-
-TimeOfDay WebHost::time_of_day() { return local_time_of_day(); }  // in the browser's own time zone
+void WebHost::block_for_events(int timeout_ms) { page_wait(static_cast<double>(timeout_ms)); }
 
 void WebHost::queue_sound(SoundEntry entry) { web_speaker::queue(entry); }
 
 void WebHost::bell() { web_speaker::bell(); }
 
-EventKind WebHost::pace(const Frame& frame, Duration step) {
-    const Pacer::Decision decision = pacer_.next_step(now(), step, default_frame_interval);
-    // A skipped step's changes are not kept, so the next frame shown is put whole.
-    if (decision.show) {
-        present(frame);
-    } else {
-        whole_next_ = true;
-    }
-    if (const auto pause = sleep_before_step(decision, now())) page_sleep(ms_until(*pause));
-    return EventKind::Timeout;
-}
+// A skipped step's changes are not kept, so the next frame shown is put whole.
+void WebHost::step_frame_skipped(const Frame& /*frame*/) { whole_next_ = true; }
+
+void WebHost::sleep_for(Duration duration) { page_sleep(ms_until(duration)); }
 
 void WebHost::end(int status) {
     web_speaker::reset();
