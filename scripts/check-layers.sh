@@ -51,10 +51,8 @@ done
     if (path ~ /^base\//) return "base"
     if (path == "host/host.h" || path == "host/units.h") return "host"
     if (path ~ /^host\/common\//) return "host-common"
-    if (path ~ /^host\/sdl\//) return "host-sdl"
-    if (path ~ /^host\/headless\//) return "host-headless"
-    if (path ~ /^host\/web\//) return "host-web"
-    if (path ~ /^host\/speech\//) return "host-speech"
+    # The folder host/NAME/ of a machine is the layer host-NAME, which needs its row in the table above.
+    if (match(path, /^host\/[a-z_]+\//)) return "host-" substr(path, 6, RLENGTH - 6)
     if (path ~ /^console\//) return (path in console_public) ? "console" : "console-internal"
     if (path ~ /^art\//) return "art"
     if (path ~ /^(screens|home|worlds|ending|game)\//) return "game"
