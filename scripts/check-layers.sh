@@ -35,11 +35,12 @@ done
     allowed["host-headless"] = "base host host-common host-headless"
     allowed["host-web"] = "base host host-common host-web"
     allowed["host-speech"] = "base host host-speech"
+    allowed["host-text"] = "base host host-common host-text"
     allowed["console"] = "base host console console-internal"
     allowed["art"] = "base host console art"
     allowed["game"] = "base host console art game"
     allowed["replay"] = "base host console art game host-headless replay"
-    allowed["programs"] = "base host console art game host-sdl host-headless host-web host-speech replay programs"
+    allowed["programs"] = "base host console art game host-sdl host-headless host-web host-speech host-text replay programs"
     # Beside src/: the tools as the programs, the checks and measurements with the console internals too.
     allowed["tools"] = allowed["programs"] " tools"
     allowed["tests"] = allowed["programs"] " host-common console-internal tests"
