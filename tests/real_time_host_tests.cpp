@@ -29,7 +29,7 @@ public:
     std::vector<std::string> log;
 
     Instant now() override { return clock; }
-    void present(const Frame& /*frame*/) override { log.push_back("show"); }
+    void present(const Frame& /*frame*/) override { log.emplace_back("show"); }
     [[noreturn]] void end(int status) override { throw ProgramEnd{status}; }
 
 private:
@@ -56,9 +56,9 @@ private:
         clock = std::max(clock, until);
     }
     int longest_block_ms() const override { return longest_ms; }
-    void step_frame_skipped(const Frame& /*frame*/) override { log.push_back("skip"); }
+    void step_frame_skipped(const Frame& /*frame*/) override { log.emplace_back("skip"); }
     void sleep_for(Duration duration) override {
-        log.push_back("sleep " + std::to_string(duration.count() / units_per_milli));
+        log.emplace_back("sleep " + std::to_string(duration.count() / units_per_milli));
         clock += duration;
     }
 };

@@ -24,7 +24,7 @@ using host::KeyPress;
 std::string name_of(const KeyPress& press) {
     switch (press.key) {
     case Key::Character:
-        return std::string(1, press.character);
+        return {press.character};
     case Key::Enter:
         return "Enter";
     case Key::Backspace:
@@ -186,8 +186,7 @@ TEST(TerminalHost, KeysFromAPipeComeOutAndItsEndIsAClose) {
 // The terminal program in a pseudo-terminal, read as a player's terminal shows it.
 class TerminalPlayer {
 public:
-    TerminalPlayer() {
-        child_ = fork();
+    TerminalPlayer() : child_(fork()) {
         if (child_ == 0) {
             dup2(pty_.terminal, STDIN_FILENO);
             dup2(pty_.terminal, STDOUT_FILENO);
