@@ -25,13 +25,14 @@ set(velmirath_component_id io.velmirath.velmirath)  # AppStream's id, in lower c
 set(metainfo ${CMAKE_BINARY_DIR}/${velmirath_component_id}.metainfo.xml)
 configure_file(packaging/${velmirath_component_id}.metainfo.xml.in ${metainfo} @ONLY)
 configure_file(packaging/velmirath.6.in ${CMAKE_BINARY_DIR}/velmirath.6 @ONLY)
+configure_file(packaging/velmirath-text.6.in ${CMAKE_BINARY_DIR}/velmirath-text.6 @ONLY)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/changelog CONTENT "@velmirath_debian_changelog@" @ONLY)
 
 # The manual page and the changelog are installed compressed, as Debian's policy asks; -n keeps the archive free
 # of a time stamp.
-set(man_page ${CMAKE_BINARY_DIR}/velmirath.6.gz)
+set(man_pages ${CMAKE_BINARY_DIR}/velmirath.6.gz ${CMAKE_BINARY_DIR}/velmirath-text.6.gz)
 set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
-foreach(name velmirath.6 changelog)
+foreach(name velmirath.6 velmirath-text.6 changelog)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/${name}.gz
     COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/${name} > ${CMAKE_BINARY_DIR}/${name}.gz
@@ -39,14 +40,14 @@ foreach(name velmirath.6 changelog)
     COMMENT "Compressing ${name}")
 endforeach()
 
-add_custom_target(velmirath-desktop-files ALL DEPENDS ${velmirath_icon_files} ${man_page} ${changelog})
+add_custom_target(velmirath-desktop-files ALL DEPENDS ${velmirath_icon_files} ${man_pages} ${changelog})
 
 # The launcher is named after the AppStream component id.
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/velmirath)
 
 # Debian keeps games in a folder of their own, /usr/games, which is on every user's path but root's.
 set(VELMIRATH_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, relative to the prefix")
-install(TARGETS velmirath RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
+install(TARGETS velmirath velmirath-text RUNTIME DESTINATION ${VELMIRATH_INSTALL_GAMESDIR})
 # The launcher names the program by its installed path, since root's PATH and a desktop session's may lack
 # /usr/games; the prefix is the one of the install (the package's /usr under CPack), known only then.
 set(launcher_file ${CMAKE_INSTALL_DATADIR}/applications/${velmirath_component_id}.desktop)
@@ -59,7 +60,7 @@ install(CODE "
   file(WRITE \"\${installed}\" \"\${launcher}\")
 ")
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright ${changelog} DESTINATION ${doc_dir})
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME velmirath)
 
@@ -72,7 +73,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Walk between line-drawn location screens in four worlds by typing menu
 numbers. Everything is built in: a sixteen-colour display shown sharp at any
 window size, a line editor for numbers, timed waits and one tune on a
-square-wave speaker.")
+square-wave speaker. velmirath-text plays the same game in a text terminal,
+for a screen reader or a braille display.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Every folder and control file as Debian's tools make them, whatever the builder's umask.
@@ -124,6 +126,6 @@ if(BUILD_TESTING)
   add_test(NAME ProgramsAreBuiltHardened
            COMMAND bash ${CMAKE_SOURCE_DIR}/packaging/check-hardening.sh
                    $<IF:${velmirath_fortified},--fortified,--not-fortified>
-                   $<TARGET_FILE:velmirath> $<TARGET_FILE:velmirath-replay>)
+                   $<TARGET_FILE:velmirath> $<TARGET_FILE:velmirath-replay> $<TARGET_FILE:velmirath-text>)
   set_tests_properties(ProgramsAreBuiltHardened PROPERTIES SKIP_RETURN_CODE 77)
 endif()

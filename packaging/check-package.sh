@@ -49,23 +49,29 @@ component_id=$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "$source_dir"/packaging/*.met
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort)
 expected=(
   /usr/games/velmirath
+  /usr/games/velmirath-text
   "/usr/share/applications/$component_id.desktop"
   /usr/share/doc/velmirath/changelog.gz
   /usr/share/doc/velmirath/copyright
   /usr/share/lintian/overrides/velmirath
   /usr/share/man/man6/velmirath.6.gz
+  /usr/share/man/man6/velmirath-text.6.gz
   "/usr/share/metainfo/$component_id.metainfo.xml"
 )
 for size in 16 24 32 48 64 128 256 512; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "$listing") >&2 ||
   fail "the package's files differ from the expected list (< expected, > in the package)"
-dpkg-deb -c "$deb" | grep -E ' \./usr/games/velmirath$' | grep -q '^-rwxr-xr-x' || fail "the program is not executable"
+for program in velmirath velmirath-text; do
+  dpkg-deb -c "$deb" | grep -E " \./usr/games/$program\$" | grep -q '^-rwxr-xr-x' || fail "$program is not executable"
+done
 
 # The files themselves, unpacked into a scratch folder: the program answers, each icon has its size, the launcher
 # and the metainfo name each other and the program, the changelog's latest entry is this version.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 "$root/usr/games/velmirath" --version | grep -qx "velmirath $version" || fail "the packaged program's --version"
+"$root/usr/games/velmirath-text" --version </dev/null | grep -qx "velmirath-text $version" ||
+  fail "the packaged terminal program's --version"
 for size in 16 24 32 48 64 128 256 512; do
   png="$root/usr/share/icons/hicolor/${size}x${size}/apps/velmirath.png"
   # A PNG's header chunk holds the width and height as big-endian 32-bit numbers at bytes 16 to 23.
@@ -82,9 +88,11 @@ grep -qx 'Exec=/usr/games/velmirath' "$launcher" && grep -qx 'Icon=velmirath' "$
   fail "the launcher does not start /usr/games/velmirath with its icon"
 grep -q "<launchable type=\"desktop-id\">$component_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not name the launcher $component_id.desktop"
-grep -q '<binary>velmirath</binary>' "$metainfo" || fail "the metainfo does not name the program"
-zcat "$root/usr/share/man/man6/velmirath.6.gz" | grep -q "^\\.TH VELMIRATH 6 [0-9-]* \"velmirath $version\" " ||
-  fail "the manual page's heading does not name velmirath $version"
+for program in velmirath velmirath-text; do
+  grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not name $program"
+  zcat "$root/usr/share/man/man6/$program.6.gz" | grep -q "^\\.TH ${program^^} 6 [0-9-]* \"velmirath $version\" " ||
+    fail "the manual page's heading of $program does not name velmirath $version"
+done
 metainfo_version=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -1)
 [ "$metainfo_version" = "$version" ] || fail "the metainfo's newest release is '$metainfo_version', the package is $version"
 changelog_version=$(zcat "$root/usr/share/doc/velmirath/changelog.gz" | sed -n '1s/^velmirath (\([^)]*\)) .*/\1/p')

@@ -15,6 +15,7 @@
 
 #include "host/text/terminal_host.h"
 #include "host/text/terminal_keys.h"
+#include "run_program.h"
 
 namespace {
 
@@ -242,6 +243,26 @@ private:
     std::string screen_;
     std::size_t seen_ = 0;
 };
+
+TEST(TerminalProgramCommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
+    const std::string program = VELMIRATH_TEXT;
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string output_begins;
+    };
+    for (const Case& c : {
+             Case{"--version", 0, "velmirath-text "},
+             Case{"--help", 0, "Usage: velmirath-text [-h | --help | --version]\n\nA small adventure"},
+             Case{"-h", 0, "Usage: velmirath-text"},
+             Case{"--fullscreen", 2, "velmirath-text: unexpected argument '--fullscreen'\nUsage:"},
+             Case{"--version extra", 2, "velmirath-text: unexpected argument 'extra'\n"},
+         }) {
+        const test_programs::Run run = test_programs::run(program + " " + c.arguments + " 2>&1 </dev/null");
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_EQ(run.output.substr(0, c.output_begins.size()), c.output_begins) << c.arguments;
+    }
+}
 
 // In the game's own time: the logo's 3 s, the title's tune of 10 s, then a location and a Break.
 TEST(TerminalProgram, PlaysInATerminalKeepingTheWaitsRulesAndPutsTheTerminalBack) {
