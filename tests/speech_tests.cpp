@@ -20,6 +20,7 @@
 #include "file_text.h"
 #include "host/speech/speech.h"
 #include "host/speech/speech_text.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -77,10 +78,7 @@ protected:
     void SetUp() override {
         if (std::system("python3 -c pass >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "python3 runs the tests' speech service";
-        folder_ =
-            fs::path(VELMIRATH_TEST_OUTPUT) / "speech" / testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = test_files::fresh_test_folder();
         // A socket's path has room for about a hundred bytes, too few for the build folder's.
         std::string socket_folder = (fs::temp_directory_path() / "velmirath-speech-XXXXXX").string();
         ASSERT_NE(mkdtemp(socket_folder.data()), nullptr);
