@@ -127,7 +127,8 @@ function embeddable(text, what) {
 
 // index.html without its script element of that id and the comment on the lines before it.
 function withoutScript(html, id) {
-  const element = new RegExp(`^<!--(?:(?!-->)[^])*-->\\n<script[^>]* id="${id}"[^>]*>[^]*?</script>\\n`, 'm').exec(html);
+  const comment = '<!--(?:(?!-->)[^])*-->\\n';  // one comment, however many lines it takes
+  const element = new RegExp(`^${comment}<script[^>]* id="${id}"[^>]*>[^]*?</script>\\n`, 'm').exec(html);
   return replaceOnce(html, element?.[0] ?? `<script id="${id}">`, '', 'index.html');
 }
 
