@@ -27,12 +27,9 @@ const screenLabel = canvas.getAttribute('aria-label');  // while no screen with 
 // The page as one file, opened from disk: the module and its code are inside it (see loadModule).
 const oneFile = document.getElementById('velmirath-module') !== null;
 
-// Served, the game's WebAssembly is compiled as it arrives (index.html asked for it with the page), while the page
-// sets itself up, rather than once velmirath.js has loaded and run; a server that does not call it WebAssembly
-// only costs the streaming.
-const wasmCompiled = oneFile ? null : WebAssembly.compileStreaming(fetch('velmirath.wasm', { credentials: 'same-origin' }))
-  .catch(() => fetch('velmirath.wasm', { credentials: 'same-origin' }).then((response) => response.arrayBuffer())
-    .then((bytes) => WebAssembly.compile(bytes)));
+// Served, the game's WebAssembly is being compiled since the page's head asked for it (index.html), rather than
+// from when velmirath.js has loaded and run.
+const wasmCompiled = oneFile ? null : window.velmirathWasm;
 
 // What tests and an embedding page may read; the stable part is on body.dataset (state and status).
 const facts = {
@@ -349,22 +346,22 @@ document.addEventListener('fullscreenchange', () => screen.fit());
 
 // The module's code and its WebAssembly: beside the page when it is served, inside it when it is one file.
 function loadModule() {
-  const script = document.createElement('script');
   if (oneFile) {
     const wasm = atob(document.getElementById('velmirath-wasm').textContent.trim());
     Module.wasmBinary = Uint8Array.from(wasm, (ch) => ch.charCodeAt(0));
+    const script = document.createElement('script');
     script.textContent = document.getElementById('velmirath-module').textContent;
+    document.body.appendChild(script);
   } else {
     Module.instantiateWasm = (imports, receiveInstance) => {
-      wasmCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports)
+      Promise.resolve(wasmCompiled).then((compiled) => WebAssembly.instantiate(compiled, imports)
         .then((instance) => receiveInstance(instance, compiled)))
         .catch((error) => failed(`velmirath.wasm could not be loaded (${error})`));
       return {};  // the exports come to receiveInstance
     };
-    script.src = 'velmirath.js';
-    script.onerror = () => failed('velmirath.js could not be loaded');
+    // index.html's deferred script, which runs once this module has (it fails after it, too).
+    document.getElementById('velmirath-js').addEventListener('error', () => failed('velmirath.js could not be loaded'));
   }
-  document.body.appendChild(script);
 }
 
 // Served, the page keeps its files for playing offline (once the game is loaded, so that keeping them does not

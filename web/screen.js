@@ -63,7 +63,9 @@ export class Screen {
   }
 
   // The game may show many frames between two repaints of the page; only the last is drawn, and of it only the
-  // box around what changed in them all.
+  // box around what changed in them all. The first frame on a blank screen (a game's studio logo) is drawn at
+  // once, with no frames before it to fold in: it is then ready for the page's next repaint rather than drawn
+  // during it.
   present(buffer, pointer, width, height, changed = { x: 0, y: 0, width, height }) {
     if (width !== this.frame.width || height !== this.frame.height) this.whole = true;
     if (this.changed !== null) {
@@ -75,7 +77,9 @@ export class Screen {
     }
     this.changed = changed;
     this.frame = { buffer, pointer, width, height };
-    if (!this.drawPending) {
+    if (this.blank && !this.drawPending) {
+      this.draw();
+    } else if (!this.drawPending) {
       this.drawPending = true;
       requestAnimationFrame(() => this.draw());
     }

@@ -150,8 +150,9 @@ function browserArgs() {
   return process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 }
 
-export async function launchBrowser(t) {
-  const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: browserArgs() });
+// args are more of the browser's command line, for a test that needs it started otherwise.
+export async function launchBrowser(t, { args = [] } = {}) {
+  const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: [...browserArgs(), ...args] });
   t.after(() => browser.close());
   return browser;
 }

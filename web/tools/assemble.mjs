@@ -125,6 +125,13 @@ function embeddable(text, what) {
   return text;
 }
 
+// index.html without its script element of that id and the comment on the lines before it.
+function withoutScript(html, id) {
+  const comment = '<!--(?:(?!-->)[^])*-->\\n';  // one comment, however many lines it takes
+  const element = new RegExp(`^${comment}<script[^>]* id="${id}"[^>]*>[^]*?</script>\\n`, 'm').exec(html);
+  return replaceOnce(html, element?.[0] ?? `<script id="${id}">`, '', 'index.html');
+}
+
 function writeOneFile() {
   let html = readFileSync(join(pageDir, 'index.html'), 'utf8');
   const iconHref = /<link rel="icon" type="image\/png" href="([^"]+)">/.exec(html);
@@ -139,6 +146,9 @@ function writeOneFile() {
   html = replaceOnce(html, /^<!-- Everything the game needs, asked for at once.*-->\n/m.exec(html)?.[0] ?? '<!--', '',
     'index.html');
   html = html.replace(preloadLine, '');
+  // The served page's early compile of velmirath.wasm and its velmirath.js: page.js runs the ones inside instead.
+  html = withoutScript(html, 'wasm-streaming');
+  html = withoutScript(html, 'velmirath-js');
   const style = embeddable(readFileSync(join(pageDir, 'page.css'), 'utf8'), 'page.css');
   html = replaceOnce(html, '<link rel="stylesheet" href="page.css">', `<style>\n${style}</style>`, 'index.html');
   const script = embeddable(joinModules('page.js'), "the page's script");
