@@ -378,6 +378,19 @@ void ask_to_close(Display* display, Window window) {
     XFlush(display);
 }
 
+// Waits for the window to go, then prints the milliseconds since from; timeout_status when it is still there at
+// the deadline.
+int report_when_gone(Display* display, Window window, Clock::time_point from, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        if (gone(display, window)) {
+            std::printf("%.1f\n", ms_between(from, Clock::now()));
+            return 0;
+        }
+        std::this_thread::sleep_for(poll_interval);
+    }
+    return timeout_status;
+}
+
 int melt(Display* display, Window window, int timeout_s, bool close) {
     Grabber grabber(display, window);
     if (!grabber.grab()) return timeout_status;
@@ -390,14 +403,7 @@ int melt(Display* display, Window window, int timeout_s, bool close) {
         from = Clock::now();
         ask_to_close(display, window);
     }
-    while (Clock::now() < deadline) {
-        if (gone(display, window)) {
-            std::printf("%.1f\n", ms_between(from, Clock::now()));
-            return 0;
-        }
-        std::this_thread::sleep_for(poll_interval);
-    }
-    return timeout_status;
+    return report_when_gone(display, window, from, deadline);
 }
 
 int storm(Display* display, Window window, pid_t pid, const char* name, std::string_view presses,
@@ -428,14 +434,7 @@ int storm(Display* display, Window window, pid_t pid, const char* name, std::str
         kill(pid, SIGTERM);
     }
     const Clock::time_point deadline = from + std::chrono::seconds(30);
-    while (Clock::now() < deadline) {
-        if (gone(display, window)) {
-            std::printf("%.1f\n", ms_between(from, Clock::now()));
-            return 0;
-        }
-        std::this_thread::sleep_for(poll_interval);
-    }
-    return timeout_status;
+    return report_when_gone(display, window, from, deadline);
 }
 
 int size(Display* display, Window window) {
