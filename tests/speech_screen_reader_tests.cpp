@@ -158,13 +158,7 @@ protected:
     fs::path log() const { return folder_ / "service.log"; }
 
     std::vector<std::string> log_with(std::size_t count) const {
-        const auto started = std::chrono::steady_clock::now();
-        std::vector<std::string> lines = lines_of(log());
-        while (lines.size() < count && std::chrono::steady_clock::now() - started < arrival_limit) {
-            std::this_thread::sleep_for(10ms);
-            lines = lines_of(log());
-        }
-        return lines;
+        return test_files::lines_once_there(log(), count, arrival_limit);
     }
 
     fs::path folder_;
