@@ -179,31 +179,44 @@ export function watchProblems(page) {
   return problems;
 }
 
-// Processor time of this test's browser, every process of it, in clock ticks.
-export function browserCpuTicks() {
+// Processor time, in clock ticks, of the processes below rootPid (and of rootPid itself with withRoot): in all,
+// and by the kind of Chromium process each is (its --type, a utility by its sub-type, 'browser' for the browser).
+export function processTicks(rootPid, withRoot = false) {
   const parents = new Map();
   const ticks = new Map();
+  const kinds = new Map();
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const commandLine = readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      const type = /--type=([\w-]+)/.exec(commandLine);
+      const utility = /--utility-sub-type=([\w.]+)/.exec(commandLine);
       parents.set(Number(entry), Number(fields[1]));
       ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+      kinds.set(Number(entry), type ? (utility ? `utility:${utility[1]}` : type[1]) : 'browser');
     } catch {
       // the process has gone
     }
   }
-  let total = 0;
+  const byKind = { total: 0 };
   for (const [pid, count] of ticks) {
-    for (let up = parents.get(pid); up !== undefined && up > 1; up = parents.get(up)) {
-      if (up === process.pid) {
-        total += count;
-        break;
-      }
+    let inside = withRoot && pid === rootPid;
+    for (let up = parents.get(pid); !inside && up !== undefined && up > 1; up = parents.get(up)) {
+      inside = up === rootPid;
     }
+    if (!inside) continue;
+    byKind.total += count;
+    const kind = kinds.get(pid);
+    byKind[kind] = (byKind[kind] ?? 0) + count;
   }
-  return total;
+  return byKind;
+}
+
+// Processor time of this test's browser, every process of it, in clock ticks.
+export function browserCpuTicks() {
+  return processTicks(process.pid).total;
 }
 
 // Asks the page to keep the whole trace of the next game, which the tests compare with the replay's.

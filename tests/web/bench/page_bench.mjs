@@ -15,6 +15,8 @@ import { dirname, extname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
+import { processTicks } from '../helpers.mjs';
+
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../../..');
 
@@ -93,37 +95,10 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
 }
 
-// Processor time of the browser's processes by kind, in milliseconds.
+// The browser's processor time by kind of process, in milliseconds.
 function browserCpuMs(browserPid) {
-  const parents = new Map();
-  const ticks = new Map();
-  const kinds = new Map();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      parents.set(Number(entry), Number(fields[1]));
-      ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
-      const type = /--type=([\w-]+)/.exec(readFileSync(`/proc/${entry}/cmdline`, 'utf8'));
-      const utility = /--utility-sub-type=([\w.]+)/.exec(readFileSync(`/proc/${entry}/cmdline`, 'utf8'));
-      kinds.set(Number(entry), type ? (utility ? `utility:${utility[1]}` : type[1]) : 'browser');
-    } catch {
-      // the process has gone
-    }
-  }
-  const byKind = { total: 0 };
-  for (const [pid, count] of ticks) {
-    let inside = pid === browserPid;
-    for (let up = parents.get(pid); !inside && up !== undefined && up > 1; up = parents.get(up)) {
-      inside = up === browserPid;
-    }
-    if (!inside) continue;
-    const ms = count * 1000 / clockTicksPerSecond;
-    byKind.total += ms;
-    const kind = kinds.get(pid);
-    byKind[kind] = (byKind[kind] ?? 0) + ms;
-  }
+  const byKind = processTicks(browserPid, true);
+  for (const kind of Object.keys(byKind)) byKind[kind] = byKind[kind] * 1000 / clockTicksPerSecond;
   return byKind;
 }
 
